@@ -1,0 +1,129 @@
+// The application, its windows and events, timers, menus, messages,
+// memory, the last-error code, string resources and the wildcard match.
+//
+// Every call runs on the one event thread. A call given an unknown or
+// destroyed window is refused: it returns 0, false or null and sets the
+// last-error code to TK_ERR_BAD_ARG.
+#pragma once
+
+#include "toolkit/tk_types.h"
+
+#include <cstdarg>
+
+// ---- The application --------------------------------------------------
+
+// What the application hands to the toolkit when it starts.
+struct tk_config {
+    std::int16_t menu_bar_id;  // MENU resource of the task window
+    std::int16_t about_box_id; // DIALOG resource of File > About...
+    const char* base_name;
+    const char* app_name;
+    const char* task_title;
+};
+
+// The application's main routine, called by the toolkit's process entry.
+void app_main(int argc, char** argv);
+
+// Creates the task window (its E_CREATE arrives before this returns), runs
+// the event loop and returns once the task window has been destroyed.
+void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* config);
+
+// Answers an E_QUIT whose query flag is set: quitting is allowed, so the
+// toolkit closes the task window.
+void tk_app_allow_quit();
+
+// Shows the About box built from the configuration's dialog resource.
+void tk_about_box();
+
+std::intptr_t tk_attr_get(win_id win, std::int32_t attr);
+void tk_attr_set(win_id win, std::int32_t attr, std::intptr_t value);
+
+// ---- Windows ------------------------------------------------------------
+
+// Creates a window of type W_DOC, W_PLAIN or W_NO_BORDER as a child of
+// `parent` (the task window, another window, or the screen for an
+// invisible helper window). `client` is the client rectangle in the
+// parent's client coordinates. E_CREATE reaches `eh` before this returns.
+// Returns NULL_WIN when the window cannot be made.
+win_id tk_win_create(std::int16_t type, const rect* client, const char* title,
+                     std::int16_t menu_id, win_id parent, std::uint32_t flags,
+                     std::int32_t event_mask, event_handler eh, tk_data data);
+
+// Destroys a window and its children (children first, each with its
+// E_DESTROY). Safe from inside any handler: the window is gone for every
+// call at once, and the underlying objects go at a safe point.
+void tk_win_destroy(win_id win);
+
+bool tk_win_is_valid(win_id win);
+std::int16_t tk_win_type(win_id win);
+win_id tk_win_parent(win_id win);
+tk_data tk_win_get_data(win_id win);
+void tk_win_set_data(win_id win, tk_data data);
+event_handler tk_win_get_handler(win_id win);
+
+rect* tk_win_client_rect(win_id win, rect* out); // origin (0, 0)
+rect* tk_win_outer_rect(win_id win, rect* out);  // frame, in the parent's client coordinates
+void tk_win_move(win_id win, const rect* client); // new client rectangle in the parent's coordinates
+void tk_win_translate(win_id from, win_id to, pnt* points, int count);
+void tk_win_raise(win_id win);
+void tk_win_invalidate(win_id win, const rect* area); // null: whole client area; E_UPDATE follows
+void tk_win_show(win_id win, bool shown);
+void tk_win_set_title(win_id win, const char* title);
+char* tk_win_get_title(win_id win, char* buf, int size);
+
+win_id tk_win_focus();
+void tk_win_set_focus(win_id win);
+void tk_win_capture_mouse(win_id win);
+void tk_win_release_mouse();
+
+// Delivers `ev` to the window's handler now and returns its result.
+std::int32_t tk_win_dispatch(win_id win, event* ev);
+
+// Every live window (task window, document windows, dialogs, child
+// windows and controls), in creation order, as a string list whose data
+// words are the handles. The caller destroys the list.
+struct tk_slist;
+tk_slist* tk_win_list();
+
+// Menu items of the window's menu bar, by command number.
+void tk_menu_enable(win_id win, std::int16_t tag, bool enabled);
+
+// ---- Timers ---------------------------------------------------------------
+
+// A periodic timer delivering E_TIMER to `win` every `interval_ms`, through
+// the event loop. Returns its id, 0 when it cannot be made. Timers run on the
+// toolkit's clock, which tests advance by hand.
+std::int32_t tk_timer_create(win_id win, std::int32_t interval_ms);
+void tk_timer_kill(std::int32_t id);
+
+// ---- Messages -------------------------------------------------------------
+
+// Modal message boxes with printf-style texts; each text also goes to stderr.
+void tk_error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void tk_note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// A line of debug output on stderr.
+void tk_debug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Logs an internal error of the application; the program goes on.
+void tk_internal_error(std::int32_t code);
+
+// ---- Memory and the last-error code ---------------------------------------
+
+// Zero-filled memory. A failed allocation calls the memory-low hook
+// (attribute ATTR_MEMORY_LOW_HOOK, a tk_memory_low_hook) once and retries.
+using tk_memory_low_hook = void (*)(std::size_t size);
+void* tk_zalloc(std::size_t size);
+void tk_free(void* p);
+
+std::int16_t tk_last_error();
+void tk_set_last_error(std::int16_t code);
+
+// ---- Resources and strings ------------------------------------------------
+
+// Copies string resource `id` into buf (at most size - 1 characters, always
+// terminated). A number that holds no text gives an empty string. Returns
+// buf, or null when size < 1 or buf is null.
+char* tk_string_load(std::int32_t id, char* buf, int size);
+
+// Whether `str` matches `pattern`, where '*' stands for any run of
+// characters (empty included). Letter case counts unless ignore_case.
+bool tk_match(const char* str, const char* pattern, bool ignore_case);

@@ -1,0 +1,91 @@
+// Native controls, string lists and text-edit objects.
+#pragma once
+
+#include "toolkit/tk_types.h"
+
+// ---- Native controls ------------------------------------------------------
+// A control is a window of its own (push button, scroll bars, list box,
+// list button, list edit) that reports activity to its parent's handler as
+// E_CONTROL with its id. Scroll bars do not move by themselves: the parent
+// sets the position it wants.
+
+win_id tk_ctl_create(std::int16_t type, const rect* r, const char* title, win_id parent,
+                     std::uint32_t flags, tk_data data, std::int16_t id);
+win_id tk_ctl_find(win_id parent, std::int16_t id); // NULL_WIN when none
+void tk_ctl_set_text(win_id ctl, const char* text);
+char* tk_ctl_get_text(win_id ctl, char* buf, int size);
+
+// Scroll bars.
+void tk_sbar_set_range(win_id ctl, std::int16_t min, std::int16_t max);
+void tk_sbar_get_range(win_id ctl, std::int16_t* min, std::int16_t* max);
+void tk_sbar_set_proportion(win_id ctl, std::int16_t thumb); // thumb size in range units
+std::int16_t tk_sbar_get_proportion(win_id ctl);
+void tk_sbar_set_pos(win_id ctl, std::int16_t pos);
+std::int16_t tk_sbar_get_pos(win_id ctl);
+
+// String lists: ordered texts, each with a data word.
+struct tk_slist;
+tk_slist* tk_slist_create();
+void tk_slist_destroy(tk_slist* list);
+bool tk_slist_add(tk_slist* list, const char* text, tk_data data);
+int tk_slist_count(const tk_slist* list);
+const char* tk_slist_get(const tk_slist* list, int index, tk_data* data); // null past the end
+void tk_slist_debug(const tk_slist* list); // one debug line per item
+
+// Lists: list box, list button and list edit. Position -1 appends.
+bool tk_list_add(win_id ctl, int pos, const char* text);
+bool tk_list_add_all(win_id ctl, int pos, const tk_slist* items);
+int tk_list_count(win_id ctl);
+void tk_list_select(win_id ctl, int index, bool selected);
+int tk_list_sel_index(win_id ctl); // first selected item, -1 for none
+// The selected items, each with its text and, as data word, its position.
+tk_slist* tk_list_get_selection(win_id ctl);
+void tk_list_suspend(win_id ctl);
+void tk_list_resume(win_id ctl);
+
+// ---- Text-edit objects ----------------------------------------------------
+// A read-only block of paragraphs drawn inside a rectangle of its window,
+// one paragraph per line (no wrapping), scrolled by lines vertically and by
+// pixels horizontally.
+using te_id = std::uint16_t;
+inline constexpr te_id NULL_TE = 0;
+
+// Attribute bits of a text-edit object.
+enum : std::uint32_t {
+    TE_READONLY = 0x0001,
+    TE_NO_WRAP = 0x0002,
+    TE_BORDER = 0x0010,
+    TE_TRANSPARENT = 0x0100, // shows the window's background behind the text
+    TE_SELECTABLE = 0x0800,  // text can be selected and copied
+};
+
+// Called as callback(te, first line shown, total lines, horizontal origin),
+// with -1 for a value that did not change.
+using te_scroll_callback = void (*)(te_id te, std::int32_t v_origin, std::int32_t lines,
+                                    std::int32_t h_origin);
+
+te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_desc* font,
+                   std::int16_t margin, std::int16_t char_limit);
+void tk_te_destroy(te_id te);
+bool tk_te_append(te_id te, const char* text); // a new paragraph at the end
+void tk_te_clear(te_id te);
+void tk_te_suspend(te_id te);
+void tk_te_resume(te_id te);
+void tk_te_move(te_id te, const rect* r);
+rect* tk_te_get_rect(te_id te, rect* out); // as last set
+void tk_te_set_font(te_id te, const font_desc* font);
+font_desc tk_te_get_font(te_id te);
+win_id tk_te_window(te_id te);
+std::int32_t tk_te_line_count(te_id te);
+std::int32_t tk_te_v_origin(te_id te); // first line shown
+std::int32_t tk_te_h_origin(te_id te); // pixels scrolled to the left
+// Positive amounts move the view toward the beginning (up or left).
+void tk_te_scroll_lines(te_id te, std::int32_t lines);
+void tk_te_scroll_pixels(te_id te, std::int32_t pixels);
+void tk_te_home(te_id te); // back to the start of the text
+void tk_te_set_scroll_callback(te_id te, te_scroll_callback callback);
+char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size);
+
+// Text-edit processing of a window's event: draws and operates the window's
+// text-edit objects. Returns true when an object used the event.
+bool tk_te_process_event(win_id win, event* ev);

@@ -1,0 +1,34 @@
+// Dialogs built from resources, and printing.
+#pragma once
+
+#include "toolkit/tk_types.h"
+
+// A modeless dialog (W_MODELESS) from DIALOG resource `res_id`, a child of
+// the task window; its controls carry the ids of the resource and report to
+// `eh` as E_CONTROL. E_CREATE arrives before this returns.
+win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t event_mask,
+                         event_handler eh, tk_data data);
+
+// ---- Printing -------------------------------------------------------------
+// A print record holds the printer settings: the target (the default
+// printer, or a PDF file in the user's documents folder named after the
+// job's title when the machine has no printer), paper size and orientation.
+struct tk_print_record;
+
+tk_print_record* tk_print_record_create(std::int32_t* size_out);
+void tk_print_record_free(tk_print_record* rec);
+// The page-setup dialog on the record; true when the user accepted it.
+bool tk_print_setup(tk_print_record* rec);
+
+// Runs `job(arg)` as the print job and returns its result. Events go on
+// being delivered to the application's windows while the job runs.
+using tk_print_job = bool (*)(std::intptr_t arg);
+bool tk_print_run(tk_print_job job, std::intptr_t arg);
+
+// The page window of a job: draw into it with the usual drawing calls.
+win_id tk_print_window_create(tk_print_record* rec, const char* title);
+void tk_print_window_close(win_id print_win);
+bool tk_print_page_open(tk_print_record* rec);
+// Hands out the bands of the open page one by one; false when none is left.
+bool tk_print_band_next(tk_print_record* rec, rect* band);
+bool tk_print_page_close(tk_print_record* rec);

@@ -1,0 +1,91 @@
+// The program's compiled resources: the resource compiler (tools/rcc)
+// turns resources/tav3demo.rc into one definition of tk_app_resources,
+// linked into the program, so nothing is read from files at run time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct tk_res_string {
+    std::int32_t id;
+    const char* text; // "" for a number that holds no text
+};
+
+// A menu bar in order: each POPUP entry (level 0) is followed by its items
+// (level 1). A MENUITEM SEPARATOR has a null text and tag 0.
+struct tk_res_menu_item {
+    std::int16_t level;
+    const char* text;
+    std::int16_t tag;
+    std::uint16_t flags; // TK_RES_GRAYED ...
+};
+inline constexpr std::uint16_t TK_RES_GRAYED = 0x0001;
+
+struct tk_res_menu {
+    std::int16_t id;
+    const tk_res_menu_item* items;
+    std::size_t count;
+};
+
+// Style bits of dialogs and their controls, named as in the script.
+enum : std::uint32_t {
+    TK_RES_WS_CAPTION = 0x0001,
+    TK_RES_WS_SYSMENU = 0x0002,
+    TK_RES_WS_BORDER = 0x0004,
+    TK_RES_WS_VSCROLL = 0x0008,
+    TK_RES_WS_TABSTOP = 0x0010,
+    TK_RES_DS_MODALFRAME = 0x0020,
+    TK_RES_LBS_EXTENDEDSEL = 0x0100,
+    TK_RES_LBS_MULTIPLESEL = 0x0200,
+    TK_RES_LBS_NOTIFY = 0x0400,
+};
+
+enum class tk_res_ctl_kind : std::uint8_t {
+    ltext,
+    ctext,
+    rtext,
+    pushbutton,
+    defpushbutton,
+    listbox,
+};
+
+// Positions and sizes in dialog units.
+struct tk_res_control {
+    tk_res_ctl_kind kind;
+    const char* text;
+    std::int16_t id;
+    std::int16_t x, y, cx, cy;
+    std::uint32_t style;
+};
+
+struct tk_res_dialog {
+    std::int16_t id;
+    std::int16_t x, y, cx, cy;
+    const char* caption;
+    std::uint32_t style;
+    const char* font_face; // null: the toolkit's dialog font
+    std::int16_t font_size;
+    const tk_res_control* controls;
+    std::size_t count;
+};
+
+// A BITMAP resource: the bytes of its .bmp file.
+struct tk_res_bitmap {
+    std::int32_t id;
+    const unsigned char* data;
+    std::size_t size;
+};
+
+// Each array is sorted by id.
+struct tk_resource_table {
+    const tk_res_string* strings;
+    std::size_t string_count;
+    const tk_res_menu* menus;
+    std::size_t menu_count;
+    const tk_res_dialog* dialogs;
+    std::size_t dialog_count;
+    const tk_res_bitmap* bitmaps;
+    std::size_t bitmap_count;
+};
+
+extern const tk_resource_table tk_app_resources;

@@ -1,0 +1,61 @@
+// Hooks for tests and tools: run the toolkit without a blocking event loop,
+// drive its clock, record its messages and dialogs, feed it input and read
+// back what windows show.
+#pragma once
+
+#include "toolkit/tk_app.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Starts the toolkit on the given platform ("offscreen" for tests) without
+// a task window.
+void tk_test_init(const char* platform = "offscreen");
+
+// Creates the task window like tk_app_start, but returns at once.
+win_id tk_test_app_open(std::uint32_t flags, event_handler task_eh, const tk_config* config);
+// Destroys every window that is left and forgets the task window, so that a
+// test can open the application again.
+void tk_test_app_close();
+
+// Handles every pending event, then returns.
+void tk_test_process_events();
+// Moves the toolkit's clock on by `ms`, delivering every timer that falls
+// due on the way, in order.
+void tk_test_advance_clock(std::int32_t ms);
+std::int64_t tk_test_clock();
+int tk_test_timer_count(); // live timers
+
+enum class tk_message_kind { error, note, internal };
+struct tk_message {
+    tk_message_kind kind;
+    std::string text; // internal: the code in decimal
+};
+// While a sink is installed, message boxes are not shown: each message is
+// handed to the sink, and the call returns at once.
+using tk_message_sink = void (*)(const tk_message& msg);
+void tk_test_set_message_sink(tk_message_sink sink);
+
+// While a hook is installed, modal dialogs (About box, page setup) are not
+// run: the hook gets the dialog's title and returns whether it was accepted.
+using tk_modal_hook = bool (*)(const char* title);
+void tk_test_set_modal_hook(tk_modal_hook hook);
+
+// Real input, delivered through the platform's event queue to the window.
+void tk_test_mouse(win_id win, std::int16_t type, pnt where); // E_MOUSE_DOWN / UP / MOVE / DBL
+void tk_test_key(win_id win, int ch);
+void tk_test_menu(win_id win, std::int16_t tag); // chooses a menu item
+void tk_test_close_box(win_id win);              // clicks the window's close box
+void tk_test_resize(win_id win, std::int16_t width, std::int16_t height); // outer size of the window
+
+// What a window shows now, children included, as 0xRRGGBB pixels.
+struct tk_image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+tk_image tk_test_grab(win_id win);
+bool tk_test_save_png(win_id win, const char* path);
+bool tk_image_save_png(const tk_image& image, const char* path);
