@@ -1,0 +1,157 @@
+#include "app/slides.h"
+
+#include "app/task.h"
+#include "controls/bitmap.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+#include "toolkit/tk_draw.h"
+
+std::array<std::int16_t, SLIDE_COUNT> slide_list{};
+std::int16_t slide_index = 0;
+std::int16_t caption_index = 0;
+
+namespace {
+
+constexpr std::int16_t LAST_SLIDE = SLIDE_COUNT - 1;
+constexpr std::int16_t LAST_CAPTION = 2 * LAST_SLIDE;
+
+// The picture band starts under the 37-pixel toolbar and ends over the
+// caption area.
+constexpr int BAND_TOP = 40;
+constexpr int BAND_BOTTOM_GAP = 43;
+
+// The caption area: 45 pixels above the bottom edge down to 3 above it,
+// 2 pixels in from the sides.
+constexpr int CAPTION_TOP_GAP = 45;
+constexpr int CAPTION_BOTTOM_GAP = 3;
+constexpr int CAPTION_SIDE_GAP = 2;
+constexpr std::uint32_t CAPTION_ATTRS = 0x0913;
+
+win_id task_window() { return static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)); }
+
+rect caption_rect(const rect& client)
+{
+    rect r{};
+    r.top = static_cast<std::int16_t>(client.bottom - CAPTION_TOP_GAP);
+    r.left = static_cast<std::int16_t>(client.left + CAPTION_SIDE_GAP);
+    r.bottom = static_cast<std::int16_t>(client.bottom - CAPTION_BOTTOM_GAP);
+    r.right = static_cast<std::int16_t>(client.right - CAPTION_SIDE_GAP);
+    return r;
+}
+
+// Slides 1, 2 and 13 have no caption text: their caption area is put
+// below the client area, where nothing of it shows.
+bool slide_has_caption(std::int16_t index) { return index != 1 && index != 2 && index != LAST_SLIDE; }
+
+} // namespace
+
+void slides_init()
+{
+    slide_index = 0;
+    for (int i = 0; i < SLIDE_COUNT; ++i)
+        slide_list[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(SLIDE_FIRST_BITMAP + i);
+}
+
+void caption_create(win_id task)
+{
+    rect client{};
+    tk_win_client_rect(task, &client);
+    const rect r = caption_rect(client);
+    const font_desc font = tk_font_make(0, 0, 0);
+    const te_id caption = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+    tk_win_set_data(task, caption);
+}
+
+void slide_draw()
+{
+    const win_id task = task_window();
+    tk_clear(task, TASK_BACK_COLOR);
+
+    const std::int16_t resource = slide_list[static_cast<std::size_t>(slide_index)];
+    const bitmap_handle picture = bitmap_load_resource(resource);
+    if (picture == 0)
+        tk_error("Cannot load bitmap picture %d", resource);
+
+    rect size{};
+    bitmap_get_rect(picture, &size);
+    rect client{};
+    tk_win_client_rect(task, &client);
+
+    // Each half is taken on its own, truncating toward zero as 16-bit
+    // arithmetic does; a picture larger than the band gets negative offsets.
+    const auto x = static_cast<std::int16_t>(static_cast<std::int16_t>(client.right - client.left) / 2 -
+                                             size.right / 2);
+    const auto band = static_cast<std::int16_t>(client.bottom - BAND_BOTTOM_GAP - (client.top + BAND_TOP));
+    const auto y = static_cast<std::int16_t>(band / 2 + BAND_TOP - size.bottom / 2);
+
+    if (!bitmap_draw_at(task, picture, x, y))
+        tk_note("Cannot draw this picture");
+    if (picture != 0)
+        tk_bitmap_release(static_cast<std::uint16_t>(picture & 0xFFFF));
+}
+
+void caption_show(win_id task)
+{
+    rect client{};
+    tk_win_client_rect(task, &client);
+    rect r = caption_rect(client);
+    if (!slide_has_caption(slide_index)) {
+        r.top = static_cast<std::int16_t>(client.bottom + CAPTION_TOP_GAP);
+        r.bottom = static_cast<std::int16_t>(client.top + 30);
+    }
+
+    const auto caption = static_cast<te_id>(tk_win_get_data(task));
+    tk_te_move(caption, &r);
+    tk_te_suspend(caption);
+    tk_te_clear(caption);
+    for (int i = 0; i < 2; ++i) {
+        char line[256];
+        tk_string_load(CAPTION_FIRST_STRING + caption_index + i, line, sizeof line);
+        tk_te_append(caption, line);
+    }
+    tk_te_resume(caption);
+}
+
+void slide_previous()
+{
+    if (--slide_index < 0)
+        slide_index = LAST_SLIDE; // the show stays stopped on the last slide
+    else
+        slide_timer_start();
+    slide_draw();
+    caption_index = static_cast<std::int16_t>(caption_index - 2);
+    if (caption_index < 0)
+        caption_index = LAST_CAPTION;
+    caption_show(task_window());
+}
+
+static void step_forward()
+{
+    if (++slide_index >= SLIDE_COUNT)
+        slide_index = 0;
+}
+
+static void caption_forward()
+{
+    caption_index = static_cast<std::int16_t>(caption_index + 2);
+    if (caption_index > LAST_CAPTION)
+        caption_index = 0;
+}
+
+void slide_next()
+{
+    step_forward();
+    if (slide_index != LAST_SLIDE)
+        slide_timer_start();
+    slide_draw();
+    caption_forward();
+    caption_show(task_window());
+}
+
+void slide_advance()
+{
+    step_forward();
+    slide_draw();
+    caption_forward();
+    caption_show(task_window());
+}

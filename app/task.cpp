@@ -1,0 +1,113 @@
+#include "app/task.h"
+
+#include "app/slides.h"
+#include "toolkit/tk_controls.h"
+#include "toolkit/tk_draw.h"
+
+tk_config app_config{};
+std::int32_t slide_timer = 0;
+tk_print_record* print_record = nullptr;
+
+void app_prepare()
+{
+    tk_attr_set(NULL_WIN, ATTR_TASK_STYLE, 4226);
+    tk_attr_set(NULL_WIN, ATTR_CHILD_CLIP, 1);
+    app_config.menu_bar_id = 1;
+    app_config.about_box_id = 100;
+    app_config.base_name = "Tav3Demo";
+    app_config.app_name = "Tav3Demo";
+    app_config.task_title = "Tavimor Demonstration ";
+}
+
+void slide_timer_start()
+{
+    slide_timer_stop();
+    slide_timer = tk_timer_create(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW), SLIDE_INTERVAL_MS);
+}
+
+void slide_timer_stop()
+{
+    if (slide_timer != 0)
+        tk_timer_kill(slide_timer);
+    slide_timer = 0;
+}
+
+static void task_create(win_id win)
+{
+    slide_timer_start();
+    tk_clear(win, TASK_BACK_COLOR);
+    std::int32_t record_size = 0;
+    print_record = tk_print_record_create(&record_size);
+    caption_index = 0;
+    caption_create(win);
+    slides_init();
+    caption_show(win);
+}
+
+static void task_destroy(win_id win)
+{
+    slide_timer_stop();
+    if (print_record != nullptr) {
+        tk_print_record_free(print_record);
+        print_record = nullptr;
+    }
+    const auto caption = static_cast<te_id>(tk_win_get_data(win));
+    if (caption != NULL_TE) {
+        tk_te_destroy(caption);
+        tk_win_set_data(win, 0);
+    }
+}
+
+std::int32_t task_eh(win_id win, event* ev)
+{
+    switch (ev->type) {
+    case E_CREATE:
+        task_create(win);
+        break;
+    case E_DESTROY:
+        task_destroy(win);
+        break;
+    case E_UPDATE:
+        tk_clear(win, TASK_BACK_COLOR);
+        slide_draw();
+        break;
+    case E_CLOSE:
+        tk_win_destroy(win);
+        break;
+    case E_COMMAND:
+        menu_command(win, ev->v.cmd.tag);
+        break;
+    case E_TIMER:
+        slide_advance();
+        break;
+    case E_QUIT:
+        if (ev->v.quit.query)
+            tk_app_allow_quit();
+        else
+            tk_win_destroy(win);
+        break;
+    default:
+        break;
+    }
+    tk_te_process_event(win, ev);
+    return 0;
+}
+
+void menu_command(win_id win, std::int16_t command)
+{
+    switch (command) {
+    case CMD_ABOUT:
+        tk_about_box();
+        break;
+    case CMD_EXIT:
+        tk_win_destroy(win);
+        break;
+    case CMD_PRINT_SETUP:
+        slide_timer_stop();
+        tk_print_setup(print_record);
+        slide_timer_start();
+        break;
+    default:
+        break;
+    }
+}
