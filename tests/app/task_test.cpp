@@ -1,0 +1,90 @@
+#include "app_fixture.h"
+
+#include "toolkit/tk_controls.h"
+
+#include <string>
+
+namespace {
+
+TEST_F(AppTest, OpensWithTitleMenuCaptionAndOneTimer)
+{
+    char title[64] = "";
+    tk_win_get_title(task, title, sizeof title);
+    EXPECT_STREQ(title, "Tavimor Demonstration ");
+    EXPECT_EQ(slide_index, 0);
+    EXPECT_EQ(caption_index, 0);
+    EXPECT_NE(caption(), NULL_TE);
+    EXPECT_NE(print_record, nullptr);
+    EXPECT_TRUE(timer_running());
+    rect client{};
+    tk_win_client_rect(task, &client);
+    EXPECT_GE(client.right - client.left, 640);
+    EXPECT_GE(client.bottom - client.top, 460);
+}
+
+TEST_F(AppTest, ExitDestroysTheTaskWindow)
+{
+    tk_test_menu(task, CMD_EXIT);
+    tk_test_process_events();
+    EXPECT_FALSE(tk_win_is_valid(task));
+    EXPECT_EQ(print_record, nullptr);
+    EXPECT_EQ(tk_test_timer_count(), 0);
+}
+
+TEST_F(AppTest, CloseBoxDestroysTheTaskWindow)
+{
+    tk_test_close_box(task);
+    tk_test_process_events();
+    EXPECT_FALSE(tk_win_is_valid(task));
+}
+
+TEST_F(AppTest, QuitWithQueryOnlyAnswersWithoutItDestroys)
+{
+    event ev{};
+    ev.type = E_QUIT;
+    ev.v.quit.query = 1;
+    tk_win_dispatch(task, &ev);
+    EXPECT_TRUE(tk_win_is_valid(task)) << "the query closes nothing by itself";
+
+    ev.v.quit.query = 0;
+    tk_win_dispatch(task, &ev);
+    tk_test_process_events();
+    EXPECT_FALSE(tk_win_is_valid(task));
+}
+
+TEST_F(AppTest, PrintSetupLeavesExactlyOneTimer)
+{
+    tk_test_menu(task, CMD_PRINT_SETUP);
+    EXPECT_EQ(tk_test_timer_count(), 1);
+
+    slide_timer_stop();
+    ASSERT_EQ(tk_test_timer_count(), 0);
+    tk_test_menu(task, CMD_PRINT_SETUP);
+    EXPECT_EQ(tk_test_timer_count(), 1) << "also when none ran before";
+    EXPECT_TRUE(timer_running());
+}
+
+TEST_F(AppTest, CommandsWithoutActionChangeNothing)
+{
+    for (std::int16_t command : {CMD_REVIEWS, CMD_TILE, CMD_CASCADE, std::int16_t{600}, std::int16_t{9999}}) {
+        menu_command(task, command);
+        EXPECT_TRUE(tk_win_is_valid(task)) << command;
+        EXPECT_EQ(slide_index, 0) << command;
+        EXPECT_TRUE(timer_running()) << command;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppTest, AboutBoxIsShown)
+{
+    static std::string shown_title;
+    shown_title.clear();
+    tk_test_set_modal_hook([](const char* title) {
+        shown_title = title;
+        return true;
+    });
+    tk_test_menu(task, CMD_ABOUT);
+    EXPECT_EQ(shown_title, "About ...");
+}
+
+} // namespace
