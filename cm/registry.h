@@ -1,0 +1,78 @@
+// The registry of parent windows and their custom controls, with each
+// control's id, property list and private model; the bracket every control
+// handler opens and closes each event with; notification of parents.
+#pragma once
+
+#include "cm/cm_types.h"
+#include "toolkit/tk_types.h"
+
+#include <cstdint>
+
+struct control_record {
+    control_record* next; // next control of the same parent, older
+    win_id window;
+    void* model;          // null until first requested with a size
+    std::int16_t id;
+    std::int16_t prop_count;
+    prop_list props;      // the creator's; never copied or freed here
+};
+
+struct parent_record {
+    parent_record* next;  // next parent, older
+    win_id window;
+    control_record* controls; // newest first
+};
+
+// Internal-error codes raised through the toolkit.
+inline constexpr std::int32_t CM_ERR_PARENT_HAS_CONTROLS = 29901;
+inline constexpr std::int32_t CM_ERR_NOTIFY_NO_NOTICE = 29902;
+
+// ---- For control handlers --------------------------------------------------
+
+// First call of every control handler. Registers the control at E_CREATE
+// (false when that fails), records the control losing the focus, clears
+// the window to white before an E_UPDATE is drawn. True otherwise.
+bool XVTCM_pre_event(win_id win, event* ev);
+// Last call of every control handler; unregisters the control at E_DESTROY,
+// releasing its model. Always true.
+bool XVTCM_post_event(win_id win, event* ev);
+
+// The control's model, allocated zero-filled at the first request with a
+// non-zero size and the same block for every later request. Size 0 never
+// allocates: null when there is no model yet.
+void* XVTCM_get_model(win_id win, std::uint16_t size);
+
+// The control's property list; the count goes through count_out when it is
+// not null (0 for a window that is not a registered control).
+prop_list XVTCM_get_prop_list(win_id win, std::int16_t* count_out);
+// Entry 0 of the property list; null when missing or empty, or when the
+// count lies outside 1 to 999.
+const char* XVTCM_get_title(win_id win);
+
+// The newest control of `parent` with that id.
+win_id XVTCM_get_ctl_window(win_id parent, std::int16_t id);
+// The custom control that most recently lost the keyboard focus.
+win_id XVTCM_get_last_focus();
+
+// Writes the notice's kind and window, then delivers one E_USER event (id:
+// the control's id, pointer: the notice) to the control's parent before it
+// returns. False, with nothing delivered, for a window that is not a
+// registered control or a missing notice.
+bool XVTCM_notify(win_id win, notice* note);
+
+// ---- For windows that have custom controls ---------------------------------
+
+// Forgets the window's registry entry at E_DESTROY; hands E_COMMAND and
+// E_FONT on to the child control that has the keyboard focus.
+void XVTCM_parent_event(win_id win, event* ev);
+
+// ---- Internal to the framework ---------------------------------------------
+
+parent_record* XVTCM_find_parent(win_id win);
+parent_record* XVTCM_add_parent(win_id win);
+// Controls still listed are reported as an internal error and released with
+// their models.
+void XVTCM_remove_parent(win_id win);
+control_record* XVTCM_find_control(win_id win);
+bool XVTCM_register_control(win_id win);
+void XVTCM_unregister_control(win_id win);
