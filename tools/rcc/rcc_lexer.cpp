@@ -1,0 +1,192 @@
+#include "rcc_lexer.h"
+
+#include "rcc_error.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool is_word_start(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_word_char(char c) { return is_word_start(c) || is_digit(c); }
+
+std::string byte_hex(unsigned char b)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    return std::string("0x") + digits[b >> 4] + digits[b & 15];
+}
+
+// Skips blanks and both kinds of comment; comments may hold any bytes.
+void skip_space(rcc_lexer& lx)
+{
+    const std::string& s = lx.source;
+    while (lx.pos < s.size()) {
+        char c = s[lx.pos];
+        if (c == '\n') {
+            ++lx.line;
+            ++lx.pos;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++lx.pos;
+        } else if (c == '/' && lx.pos + 1 < s.size() && s[lx.pos + 1] == '/') {
+            while (lx.pos < s.size() && s[lx.pos] != '\n')
+                ++lx.pos;
+        } else if (c == '/' && lx.pos + 1 < s.size() && s[lx.pos + 1] == '*') {
+            int start = lx.line;
+            lx.pos += 2;
+            for (;;) {
+                if (lx.pos + 1 >= s.size())
+                    throw rcc_error(lx.file, start, "unterminated comment");
+                if (s[lx.pos] == '*' && s[lx.pos + 1] == '/') {
+                    lx.pos += 2;
+                    break;
+                }
+                if (s[lx.pos] == '\n')
+                    ++lx.line;
+                ++lx.pos;
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+// A quoted text: "" stands for one quote; \" \\ \t \n are the escapes.
+// Only printable ASCII and tabs may appear, since the toolkit's fonts and
+// the 256-byte load buffers of the program expect single-byte ASCII.
+std::string read_text(rcc_lexer& lx)
+{
+    const std::string& s = lx.source;
+    std::string out;
+    ++lx.pos; // opening quote
+    for (;;) {
+        if (lx.pos >= s.size() || s[lx.pos] == '\n')
+            throw rcc_error(lx.file, lx.line, "unterminated text");
+        unsigned char c = static_cast<unsigned char>(s[lx.pos]);
+        if (c == '"') {
+            if (lx.pos + 1 < s.size() && s[lx.pos + 1] == '"') {
+                out += '"';
+                lx.pos += 2;
+                continue;
+            }
+            ++lx.pos;
+            return out;
+        }
+        if (c == '\\') {
+            char e = lx.pos + 1 < s.size() ? s[lx.pos + 1] : '\0';
+            switch (e) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            default:
+                if (static_cast<unsigned char>(e) >= 0x80)
+                    throw rcc_error(lx.file, lx.line,
+                                    "non-ASCII byte " + byte_hex(static_cast<unsigned char>(e))
+                                        + " in text");
+                throw rcc_error(lx.file, lx.line,
+                                std::string("unknown escape \\") + (e >= ' ' ? e : '?')
+                                    + " in text");
+            }
+            lx.pos += 2;
+            continue;
+        }
+        if (c >= 0x80)
+            throw rcc_error(lx.file, lx.line, "non-ASCII byte " + byte_hex(c) + " in text");
+        if (c < 0x20 && c != '\t')
+            throw rcc_error(lx.file, lx.line, "control byte " + byte_hex(c) + " in text");
+        if (c == 0x7F)
+            throw rcc_error(lx.file, lx.line, "control byte " + byte_hex(c) + " in text");
+        out += static_cast<char>(c);
+        ++lx.pos;
+    }
+}
+
+rcc_token scan(rcc_lexer& lx)
+{
+    skip_space(lx);
+    rcc_token t;
+    t.line = lx.line;
+    const std::string& s = lx.source;
+    if (lx.pos >= s.size())
+        return t;
+    char c = s[lx.pos];
+    if (c == ',' || c == '|') {
+        t.kind = c == ',' ? rcc_tok_kind::comma : rcc_tok_kind::bar;
+        ++lx.pos;
+    } else if (c == '{' || c == '}') {
+        t.kind = rcc_tok_kind::word;
+        t.value = c == '{' ? "BEGIN" : "END";
+        ++lx.pos;
+    } else if (c == '"') {
+        t.kind = rcc_tok_kind::text;
+        t.value = read_text(lx);
+    } else if (is_word_start(c) || (c == '#' && lx.pos + 1 < s.size() && is_word_start(s[lx.pos + 1]))) {
+        std::size_t start = lx.pos++;
+        while (lx.pos < s.size() && is_word_char(s[lx.pos]))
+            ++lx.pos;
+        t.kind = rcc_tok_kind::word;
+        t.value = s.substr(start, lx.pos - start);
+    } else if (is_digit(c) || (c == '-' && lx.pos + 1 < s.size() && is_digit(s[lx.pos + 1]))) {
+        std::size_t start = lx.pos++;
+        while (lx.pos < s.size() && is_digit(s[lx.pos]))
+            ++lx.pos;
+        if (lx.pos < s.size() && is_word_char(s[lx.pos]))
+            throw rcc_error(lx.file, lx.line, "bad number (only decimal numbers are allowed)");
+        const char* first = s.data() + start;
+        const char* last = s.data() + lx.pos;
+        auto [end, ec] = std::from_chars(first, last, t.number);
+        if (ec != std::errc() || end != last)
+            throw rcc_error(lx.file, lx.line, "number out of range");
+        t.kind = rcc_tok_kind::number;
+    } else {
+        unsigned char b = static_cast<unsigned char>(c);
+        if (b >= 0x80)
+            throw rcc_error(lx.file, lx.line, "non-ASCII byte " + byte_hex(b) + " outside text");
+        throw rcc_error(lx.file, lx.line,
+                        std::string("syntax error at '") + (b >= ' ' && b < 0x7F ? c : '?') + "'");
+    }
+    return t;
+}
+
+} // namespace
+
+rcc_lexer rcc_lexer_open(const std::string& path, const std::string& from_file, int from_line)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (from_file.empty())
+            throw rcc_error(path, 0, "cannot read the script");
+        throw rcc_error(from_file, from_line, "cannot read included script " + path);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    rcc_lexer lx;
+    lx.file = path;
+    lx.source = text.str();
+    return lx;
+}
+
+rcc_token rcc_lexer_next(rcc_lexer& lx)
+{
+    if (lx.has_ahead) {
+        lx.has_ahead = false;
+        return std::move(lx.ahead);
+    }
+    return scan(lx);
+}
+
+const rcc_token& rcc_lexer_peek(rcc_lexer& lx)
+{
+    if (!lx.has_ahead) {
+        lx.ahead = scan(lx);
+        lx.has_ahead = true;
+    }
+    return lx.ahead;
+}

@@ -1,0 +1,66 @@
+// rcc: compiles a resource script into the C++ source of the program's
+// resource table.  Usage: rcc [-d depfile] script.rc output.cpp
+#include "rcc_error.h"
+#include "rcc_script.h"
+#include "rcc_writer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// Written beside the target and renamed over it, so that a failed or
+// interrupted run never leaves half a file that the build would take as new.
+bool write_file(const std::string& path, const std::string& content)
+{
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << content;
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    return !ec;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string depfile;
+    int i = 1;
+    if (i + 1 < argc && std::string(argv[i]) == "-d") {
+        depfile = argv[i + 1];
+        i += 2;
+    }
+    if (argc - i != 2) {
+        std::cerr << "usage: rcc [-d depfile] script.rc output.cpp\n";
+        return 2;
+    }
+    std::string script_path = argv[i];
+    std::string output_path = argv[i + 1];
+    try {
+        rcc_script script = rcc_parse(script_path);
+        if (!write_file(output_path, rcc_write_source(script, script_path))) {
+            std::cerr << output_path << ": cannot write the output\n";
+            return 1;
+        }
+        if (!depfile.empty() && !write_file(depfile, rcc_write_depfile(script, output_path))) {
+            std::cerr << depfile << ": cannot write the dependency file\n";
+            return 1;
+        }
+    } catch (const rcc_error& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
