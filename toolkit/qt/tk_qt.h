@@ -4,9 +4,13 @@
 
 #include "toolkit/tk_resources.h"
 #include "toolkit/tk_types.h"
+#include "toolkit/tk_winapi.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
 
 class QDialog;
-class QFont;
 class QWidget;
 
 namespace tkqt {
@@ -24,8 +28,9 @@ win_id task_window();
 bool refuse();
 
 // Fonts are sized in points at 96 pixels per inch on the screen, whatever
-// the platform reports, so that layouts come out the same everywhere.
-QFont make_font(const font_desc& font);
+// the platform reports, so that layouts come out the same everywhere. A
+// printer page asks for its own resolution.
+QFont make_font(const font_desc& font, int dpi = 96);
 
 // Runs a modal dialog, or hands its title to the test hook when one is
 // installed. Returns whether it was accepted.
@@ -36,5 +41,63 @@ const tk_res_string* find_string(std::int32_t id);
 const tk_res_menu* find_menu(std::int16_t id);
 const tk_res_dialog* find_dialog(std::int16_t id);
 const tk_res_bitmap* find_bitmap(std::int32_t id);
+
+// ---- Windows made by other modules ------------------------------------
+
+// Makes a window like tk_win_create (W_DOC, W_PLAIN, W_NO_BORDER, and
+// W_MODELESS: a framed dialog inside the task window's client area, with a
+// title bar and a close box) but holds its E_CREATE back, so that the
+// caller can first fill the client area (a dialog's controls).
+// announce_window then delivers E_CREATE; it returns false when the window
+// did not survive its own E_CREATE.
+win_id create_window_silent(std::int16_t type, const rect* client, const char* title,
+                            win_id parent, std::uint32_t flags, std::int32_t event_mask,
+                            event_handler eh, tk_data data);
+bool announce_window(win_id win);
+
+// Registers a native control: `widget` is already a child of the parent's
+// client widget, placed in its coordinates. The control becomes a window of
+// type `type` (WC_*) without a handler of its own; its client widget is the
+// widget itself. From here on the toolkit owns the widget and deletes it
+// when the window is destroyed. NULL_WIN when the parent is refused.
+win_id register_control(QWidget* widget, win_id parent, std::int16_t type, std::int16_t id,
+                        std::uint32_t flags, tk_data data);
+// The newest live control of `parent` with id `id`, or NULL_WIN.
+win_id find_control(win_id parent, std::int16_t id);
+// The id a control was registered with; 0 for other windows.
+std::int16_t control_id(win_id ctl);
+// ATTR_NATIVE_HANDLE of a control window is its window handle, so that a
+// native handle can always be checked through client_widget.
+
+// A window without a widget (a printer page): its drawing calls paint into
+// a white image of the given size, and fonts are made at `dpi`. It is
+// destroyed with tk_win_destroy like any window.
+win_id create_image_window(std::int16_t type, win_id parent, int width, int height, int dpi);
+// The image a window's drawing calls paint into; null, refused, when the
+// window is unknown or has none.
+QImage* backing_image(win_id win);
+
+// ---- Dialog resources -----------------------------------------------------
+
+// The font a dialog resource asks for, or the toolkit's dialog font.
+QFont dialog_font(const tk_res_dialog& dialog);
+// A rectangle in dialog units, converted with that font the usual way:
+// x pixels = du * average character width / 4, y pixels = du * height / 8.
+QRect dialog_rect(const QFont& font, int x, int y, int cx, int cy);
+
+// ---- Native object handles (bitmaps and fonts of the winapi stand-in) ----
+
+enum class object_kind : std::uint8_t { bitmap, font };
+struct native_object {
+    object_kind kind = object_kind::bitmap;
+    QImage image;                    // bitmap: decoded once, at load
+    std::int16_t bits_per_pixel = 0; // bitmap: as stored in the resource
+    win_font_info font_info{};       // font: its description
+    bool stock = false;              // a stock object is never deleted
+};
+// 16-bit handles, never reused within a run; 0 when none is left.
+// win_get_object and win_delete_object serve both kinds from this table.
+win_handle object_add(native_object obj);
+native_object* object_find(win_handle handle); // null for unknown or deleted
 
 } // namespace tkqt

@@ -427,7 +427,7 @@ void parse_file(rcc_parse_state& st, const std::string& path, const std::string&
     if (ec)
         key = fs::path(path).lexically_normal();
     if (std::find(st.open_files.begin(), st.open_files.end(), key) != st.open_files.end())
-        throw rcc_error(from_file, from_line, "include cycle: " + path + " includes itself");
+        throw rcc_error(from_file, from_line, "include cycle: " + path + " is already being read");
     st.open_files.push_back(key);
     st.script.inputs.push_back(path);
     for (;;) {

@@ -7,9 +7,11 @@ namespace {
 // Every byte that is not plain printable ASCII becomes a three-digit octal
 // escape: an octal escape never takes more than three digits, so a digit
 // that follows cannot be swallowed into it (as it would be after \x).
+// '?' is escaped too, so that no "??x" reads as a trigraph to a compiler
+// that warns about them.
 void put_literal_byte(std::string& out, unsigned char c)
 {
-    if (c == '"' || c == '\\') {
+    if (c == '"' || c == '\\' || c == '?') {
         out += '\\';
         out += static_cast<char>(c);
     } else if (c >= 0x20 && c < 0x7F) {

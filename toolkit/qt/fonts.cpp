@@ -1,0 +1,110 @@
+// Fonts: the families by code, sizes at a fixed resolution, the dialog
+// font and dialog units.
+#include "toolkit/qt/tk_qt.h"
+#include "toolkit/qt/window_table.h"
+#include "toolkit/tk_draw.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tkqt {
+namespace {
+
+constexpr std::int16_t default_points = 10;
+
+const char* family_name(std::int16_t family)
+{
+    switch (family) {
+    case FONT_FAMILY_COURIER:
+        return "Courier";
+    case FONT_FAMILY_TIMES:
+        return "Times";
+    default: // the default family is Helvetica, like FONT_FAMILY_HELVETICA
+        return "Helvetica";
+    }
+}
+
+// The average character width as dialog units count it: the width of the
+// 52 letters, halved and rounded.
+int dialog_char_width(const QFontMetrics& fm)
+{
+    const int letters = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return (letters / 26 + 1) / 2;
+}
+
+} // namespace
+
+QFont make_font(const font_desc& font, int dpi)
+{
+    QFont f(QString::fromLatin1(family_name(font.family)));
+    const int points = font.size > 0 ? font.size : default_points;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dpi / 72.0))));
+    f.setBold((font.style & FONT_STYLE_BOLD) != 0);
+    f.setItalic((font.style & FONT_STYLE_ITALIC) != 0);
+    f.setStyleHint(font.family == FONT_FAMILY_COURIER ? QFont::TypeWriter
+                   : font.family == FONT_FAMILY_TIMES ? QFont::Serif
+                                                      : QFont::SansSerif);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+QFont dialog_font(const tk_res_dialog& dialog)
+{
+    if (dialog.font_face == nullptr || dialog.font_face[0] == '\0')
+        return make_font(font_desc{FONT_FAMILY_DEFAULT, FONT_STYLE_DEFAULT, 0});
+    QFont f(QString::fromLatin1(dialog.font_face));
+    const int points = dialog.font_size > 0 ? dialog.font_size : default_points;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96 / 72.0))));
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+QRect dialog_rect(const QFont& font, int x, int y, int cx, int cy)
+{
+    const QFontMetrics fm(font);
+    const int w = dialog_char_width(fm);
+    const int h = fm.height();
+    return QRect(x * w / 4, y * h / 8, cx * w / 4, cy * h / 8);
+}
+
+} // namespace tkqt
+
+font_desc tk_font_make(std::int16_t family, std::int16_t style, std::int16_t size)
+{
+    return font_desc{family, style, size};
+}
+
+void tk_font_set(win_id win, const font_desc* font)
+{
+    tkqt::window_rec* w = tkqt::checked_window(win);
+    if (w == nullptr || font == nullptr)
+        return;
+    w->font = *font;
+    w->qfont = tkqt::make_font(*font, w->dpi);
+}
+
+font_desc tk_font_get(win_id win)
+{
+    const tkqt::window_rec* w = tkqt::checked_window(win);
+    return w != nullptr ? w->font : font_desc{};
+}
+
+font_metrics tk_font_metrics(win_id win)
+{
+    const tkqt::window_rec* w = tkqt::checked_window(win);
+    if (w == nullptr)
+        return font_metrics{};
+    const QFontMetrics fm(w->qfont);
+    return font_metrics{static_cast<std::int16_t>(fm.leading()), static_cast<std::int16_t>(fm.ascent()),
+                        static_cast<std::int16_t>(fm.descent())};
+}
+
+std::int16_t tk_text_width(win_id win, const char* text, int len)
+{
+    const tkqt::window_rec* w = tkqt::checked_window(win);
+    if (w == nullptr || text == nullptr)
+        return 0;
+    return static_cast<std::int16_t>(QFontMetrics(w->qfont).horizontalAdvance(tkqt::text_of(text, len)));
+}

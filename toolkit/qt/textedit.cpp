@@ -1,0 +1,420 @@
+// Text-edit objects: read-only blocks of paragraphs on a QPlainTextEdit
+// placed in a window's client area. The widget scrolls itself; the object
+// keeps the numbers its callers rely on (lines, origins, the rectangle as
+// last set) and reports every change of the view through its callback.
+#include "toolkit/qt/tk_qt.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace {
+
+struct te_record {
+    QPointer<QPlainTextEdit> edit;
+    win_id win = NULL_WIN;
+    rect area{};
+    font_desc font{};
+    std::int16_t char_limit = 0; // 0: no limit on the total text
+    std::int64_t chars = 0;
+    bool has_text = false; // an empty object still has Qt's one empty block
+    bool suspended = false;
+    bool quiet = false; // inside one of our own changes: report once, at its end
+    te_scroll_callback callback = nullptr;
+    // What the callback was last told, so that it hears only of changes.
+    std::int32_t told_v = 0;
+    std::int32_t told_lines = 0;
+    std::int32_t told_h = 0;
+};
+
+std::map<te_id, te_record> te_table;
+// Handles count up and are never handed out twice, so a stale handle is
+// refused rather than reaching a newer object.
+std::uint32_t te_next = 1;
+
+te_record* te_find(te_id te)
+{
+    auto it = te_table.find(te);
+    if (it == te_table.end() || !it->second.edit) {
+        // The window went, and its widget with it: the object is gone too.
+        if (it != te_table.end())
+            te_table.erase(it);
+        tkqt::refuse();
+        return nullptr;
+    }
+    return &it->second;
+}
+
+std::int32_t te_lines(const te_record& rec)
+{
+    return rec.has_text ? rec.edit->document()->blockCount() : 0;
+}
+
+// Height of one line as the widget lays it out (the font's line spacing,
+// rounded up by the text layout).
+double te_line_height(const te_record& rec)
+{
+    QTextDocument* doc = rec.edit->document();
+    double h = doc->documentLayout()->blockBoundingRect(doc->firstBlock()).height();
+    if (h <= 0)
+        h = QFontMetricsF(rec.edit->font()).lineSpacing();
+    return std::max(h, 1.0);
+}
+
+// The first line shown may go down until the last line reaches the bottom
+// of the object, and no further.
+std::int32_t te_max_v_origin(const te_record& rec)
+{
+    const int shown = static_cast<int>(rec.edit->contentsRect().height() / te_line_height(rec));
+    return std::max(0, te_lines(rec) - shown);
+}
+
+void te_set_v_origin(te_record& rec, std::int32_t v)
+{
+    rec.edit->verticalScrollBar()->setValue(std::clamp(v, 0, te_max_v_origin(rec)));
+}
+
+void te_notify(te_id te)
+{
+    auto it = te_table.find(te);
+    if (it == te_table.end() || !it->second.edit || it->second.suspended || it->second.quiet)
+        return;
+    te_record& rec = it->second;
+    const std::int32_t v = rec.edit->verticalScrollBar()->value();
+    const std::int32_t n = te_lines(rec);
+    const std::int32_t h = rec.edit->horizontalScrollBar()->value();
+    const std::int32_t dv = v != rec.told_v ? v : -1;
+    const std::int32_t dn = n != rec.told_lines ? n : -1;
+    const std::int32_t dh = h != rec.told_h ? h : -1;
+    rec.told_v = v;
+    rec.told_lines = n;
+    rec.told_h = h;
+    // Last, because the callback may destroy the object.
+    if (rec.callback && (dv != -1 || dn != -1 || dh != -1))
+        rec.callback(te, dv, dn, dh);
+}
+
+// Runs one change of the object, then reports it once; Qt's own signals
+// in between would tell the callback of half-made states.
+template <typename F>
+void te_change(te_id te, te_record& rec, F&& change)
+{
+    rec.quiet = true;
+    change();
+    rec.quiet = false;
+    te_notify(te);
+}
+
+QRect te_qrect(const rect& r)
+{
+    return QRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+}
+
+void te_style(QPlainTextEdit& edit, std::uint32_t attrs)
+{
+    edit.setReadOnly(true);
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit.document()->setDocumentMargin(0);
+
+    // The border is the classic two-pixel sunken edge, in fixed colours so
+    // that it reads as sunken on grey and on white alike.
+    edit.setFrameStyle(attrs & TE_BORDER ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
+    QPalette pal = edit.palette();
+    pal.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Shadow, Qt::black);
+    pal.setColor(QPalette::Light, Qt::white);
+    pal.setColor(QPalette::Midlight, QColor(0xC0, 0xC0, 0xC0));
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, (attrs & TE_TRANSPARENT) ? QColor(Qt::transparent) : QColor(Qt::white));
+    edit.setPalette(pal);
+    if (attrs & TE_TRANSPARENT) {
+        edit.setAutoFillBackground(false);
+        edit.viewport()->setAutoFillBackground(false);
+    }
+
+    if (attrs & TE_SELECTABLE) {
+        edit.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        edit.setFocusPolicy(Qt::ClickFocus);
+    } else {
+        edit.setTextInteractionFlags(Qt::NoTextInteraction);
+        edit.setFocusPolicy(Qt::NoFocus);
+        edit.setContextMenuPolicy(Qt::NoContextMenu);
+    }
+}
+
+} // namespace
+
+te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_desc* font,
+                   std::int16_t margin, std::int16_t char_limit)
+{
+    QWidget* client = tkqt::client_widget(win);
+    if (!client)
+        return NULL_TE;
+    if (!r || !font) {
+        tkqt::refuse();
+        return NULL_TE;
+    }
+    if (te_next > 0xFFFF) {
+        tk_set_last_error(TK_ERR_NO_MEMORY);
+        return NULL_TE;
+    }
+    const auto te = static_cast<te_id>(te_next++);
+
+    auto* edit = new QPlainTextEdit(client);
+    te_style(*edit, attrs);
+    edit->document()->setDocumentMargin(std::max<std::int16_t>(margin, 0));
+    edit->setFont(tkqt::make_font(*font));
+    edit->setGeometry(te_qrect(*r));
+
+    te_record& rec = te_table[te];
+    rec.edit = edit;
+    rec.win = win;
+    rec.area = *r;
+    rec.font = *font;
+    rec.char_limit = std::max<std::int16_t>(char_limit, 0);
+
+    const auto changed = [te] { te_notify(te); };
+    QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, edit, changed);
+    QObject::connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, edit, changed);
+    edit->show();
+    return te;
+}
+
+void tk_te_destroy(te_id te)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return;
+    QPlainTextEdit* edit = rec->edit;
+    te_table.erase(te);
+    edit->verticalScrollBar()->disconnect(edit);
+    edit->horizontalScrollBar()->disconnect(edit);
+    edit->hide();
+    // Later, because the call may come from inside the widget's own signal.
+    edit->deleteLater();
+}
+
+bool tk_te_append(te_id te, const char* text)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return false;
+    if (!text)
+        return tkqt::refuse();
+    const auto len = static_cast<std::int64_t>(std::strlen(text));
+    if (rec->char_limit > 0 && rec->chars + len > rec->char_limit) {
+        tk_set_last_error(TK_ERR_INVALID_OP);
+        return false;
+    }
+    te_change(te, *rec, [&] {
+        // Not appendPlainText: it drops an empty first paragraph and may
+        // move the view to the end.
+        QTextCursor cursor(rec->edit->document());
+        cursor.movePosition(QTextCursor::End);
+        if (rec->has_text)
+            cursor.insertBlock();
+        cursor.insertText(QString::fromUtf8(text));
+        rec->has_text = true;
+        rec->chars += len;
+    });
+    return true;
+}
+
+void tk_te_clear(te_id te)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return;
+    te_change(te, *rec, [&] {
+        rec->edit->clear();
+        rec->has_text = false;
+        rec->chars = 0;
+    });
+}
+
+void tk_te_suspend(te_id te)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return;
+    rec->suspended = true;
+    rec->edit->setUpdatesEnabled(false);
+}
+
+void tk_te_resume(te_id te)
+{
+    te_record* rec = te_find(te);
+    if (!rec || !rec->suspended)
+        return;
+    rec->suspended = false;
+    rec->edit->setUpdatesEnabled(true);
+    rec->edit->viewport()->update();
+    te_notify(te);
+}
+
+void tk_te_move(te_id te, const rect* r)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return;
+    if (!r) {
+        tkqt::refuse();
+        return;
+    }
+    te_change(te, *rec, [&] {
+        rec->area = *r;
+        rec->edit->setGeometry(te_qrect(*r));
+        te_set_v_origin(*rec, rec->edit->verticalScrollBar()->value());
+    });
+}
+
+rect* tk_te_get_rect(te_id te, rect* out)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return nullptr;
+    if (!out) {
+        tkqt::refuse();
+        return nullptr;
+    }
+    *out = rec->area;
+    return out;
+}
+
+void tk_te_set_font(te_id te, const font_desc* font)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return;
+    if (!font) {
+        tkqt::refuse();
+        return;
+    }
+    te_change(te, *rec, [&] {
+        rec->font = *font;
+        rec->edit->setFont(tkqt::make_font(*font));
+        te_set_v_origin(*rec, rec->edit->verticalScrollBar()->value());
+    });
+}
+
+font_desc tk_te_get_font(te_id te)
+{
+    te_record* rec = te_find(te);
+    return rec ? rec->font : font_desc{};
+}
+
+win_id tk_te_window(te_id te)
+{
+    te_record* rec = te_find(te);
+    return rec ? rec->win : NULL_WIN;
+}
+
+std::int32_t tk_te_line_count(te_id te)
+{
+    te_record* rec = te_find(te);
+    return rec ? te_lines(*rec) : 0;
+}
+
+std::int32_t tk_te_v_origin(te_id te)
+{
+    te_record* rec = te_find(te);
+    return rec ? rec->edit->verticalScrollBar()->value() : 0;
+}
+
+std::int32_t tk_te_h_origin(te_id te)
+{
+    te_record* rec = te_find(te);
+    return rec ? rec->edit->horizontalScrollBar()->value() : 0;
+}
+
+void tk_te_scroll_lines(te_id te, std::int32_t lines)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return;
+    te_change(te, *rec, [&] { te_set_v_origin(*rec, rec->edit->verticalScrollBar()->value() - lines); });
+}
+
+void tk_te_scroll_pixels(te_id te, std::int32_t pixels)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return;
+    te_change(te, *rec, [&] {
+        QScrollBar* bar = rec->edit->horizontalScrollBar();
+        bar->setValue(std::clamp(bar->value() - pixels, 0, bar->maximum()));
+    });
+}
+
+void tk_te_home(te_id te)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return;
+    te_change(te, *rec, [&] {
+        rec->edit->moveCursor(QTextCursor::Start);
+        rec->edit->verticalScrollBar()->setValue(0);
+        rec->edit->horizontalScrollBar()->setValue(0);
+    });
+}
+
+void tk_te_set_scroll_callback(te_id te, te_scroll_callback callback)
+{
+    te_record* rec = te_find(te);
+    if (rec)
+        rec->callback = callback;
+}
+
+char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size)
+{
+    if (!buf || size < 1) {
+        tkqt::refuse();
+        return nullptr;
+    }
+    buf[0] = '\0';
+    te_record* rec = te_find(te);
+    if (!rec)
+        return nullptr;
+    if (line < 0 || line >= te_lines(*rec)) {
+        tkqt::refuse();
+        return nullptr;
+    }
+    const QByteArray text = rec->edit->document()->findBlockByNumber(line).text().toUtf8();
+    const auto n = std::min<qsizetype>(text.size(), size - 1);
+    std::memcpy(buf, text.constData(), static_cast<std::size_t>(n));
+    buf[n] = '\0';
+    return buf;
+}
+
+bool tk_te_process_event(win_id win, event* ev)
+{
+    if (!ev)
+        return false;
+    // The widgets draw and scroll themselves; a window going away takes its
+    // objects with it, whether or not its handler destroyed them.
+    if (ev->type == E_DESTROY) {
+        for (auto it = te_table.begin(); it != te_table.end();) {
+            if (it->second.win == win) {
+                if (it->second.edit)
+                    it->second.edit->deleteLater();
+                it = te_table.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return false;
+}

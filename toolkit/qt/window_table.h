@@ -1,0 +1,83 @@
+// The core's own record of every window, shared by its modules (windows,
+// drawing, application, timers, testing). Other backend modules reach
+// windows only through tk_qt.h.
+#pragma once
+
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_types.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+#include <map>
+
+class QAction;
+class QMenuBar;
+
+namespace tkqt {
+
+struct window_rec {
+    win_id id = NULL_WIN;
+    std::int16_t type = 0;
+    win_id parent = NULL_WIN;
+    std::uint32_t flags = 0;
+    std::int32_t event_mask = 0;
+    event_handler eh = nullptr;
+    tk_data data = 0;
+    bool is_control = false;
+    std::int16_t ctl_id = 0;
+
+    QPointer<QWidget> client; // the client area; null for the screen and image windows
+    QPointer<QWidget> frame;  // the outermost widget: frame, main window or the client itself
+
+    QImage image; // what the drawing calls paint into
+    int dpi = 96;
+    draw_tools tools{};
+    font_desc font{};
+    QFont qfont;
+    pnt pen_pos{};
+
+    QRegion dirty;          // invalidated, waiting for its E_UPDATE
+    bool in_update = false; // its handler is drawing an E_UPDATE
+    QRegion drawn_in_update; // what it drew meanwhile, beyond the paint's region
+    bool dying = false;     // being destroyed: only E_DESTROY still reaches it
+
+    std::map<std::int16_t, QPointer<QAction>> menu_items;
+};
+
+// The live record of a window, or null. A record may vanish inside any
+// handler call: look it up again after each one.
+window_rec* find_window(win_id win);
+// As find_window, but sets the last-error code to TK_ERR_BAD_ARG when null.
+window_rec* checked_window(win_id win);
+
+// Calls the window's handler when its event mask lets the event through.
+void deliver(win_id win, event& ev);
+
+// Shows what was drawn into `area` of the backing image (outside E_UPDATE,
+// where the paint that follows the handler shows it anyway).
+void show_drawn(window_rec& w, const QRect& area);
+
+// The whole client area of a window, in its own coordinates.
+QRect client_area(const window_rec& w);
+
+// Forgets every timer of a window that is going away.
+void timers_drop_window(win_id win);
+
+win_id screen_window();
+
+// A text of the calling code (bytes, Latin-1), all of it when len < 0, else
+// at most len bytes and never past its end.
+QString text_of(const char* text, int len);
+
+// Fills the task window's menu bar from MENU resource `menu_id` and keeps
+// its items by command number; choosing one sends E_COMMAND.
+void build_menu_bar(QMenuBar& bar, window_rec& w, std::int16_t menu_id);
+
+// The task window's parts, made by the application start.
+win_id create_task_window(event_handler eh, const tk_config& config);
+
+} // namespace tkqt
