@@ -1,0 +1,91 @@
+// Modeless dialogs built from DIALOG resources: a framed window inside the
+// task window's client area whose controls exist before its E_CREATE, so
+// that the handler can fill them there.
+#include "toolkit/qt/tk_qt.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+#include "toolkit/tk_print.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+rect to_rect(const QRect& r)
+{
+    return rect{static_cast<std::int16_t>(r.top()), static_cast<std::int16_t>(r.left()),
+                static_cast<std::int16_t>(r.top() + r.height()),
+                static_cast<std::int16_t>(r.left() + r.width())};
+}
+
+std::int16_t dlg_control_type(tk_res_ctl_kind kind)
+{
+    switch (kind) {
+    case tk_res_ctl_kind::pushbutton:
+    case tk_res_ctl_kind::defpushbutton:
+        return WC_PUSHBUTTON;
+    case tk_res_ctl_kind::listbox:
+        return WC_LISTBOX;
+    default:
+        return WC_TEXT;
+    }
+}
+
+// What the script's styles say beyond the control's kind.
+void dlg_style_control(QWidget* widget, const tk_res_control& c)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const Qt::Alignment across = c.kind == tk_res_ctl_kind::ctext   ? Qt::AlignHCenter
+                                     : c.kind == tk_res_ctl_kind::rtext ? Qt::AlignRight
+                                                                        : Qt::AlignLeft;
+        label->setAlignment(across | Qt::AlignTop);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setDefault(c.kind == tk_res_ctl_kind::defpushbutton);
+    } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+        box->setSelectionMode((c.style & TK_RES_LBS_EXTENDEDSEL)    ? QAbstractItemView::ExtendedSelection
+                              : (c.style & TK_RES_LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
+                                                                    : QAbstractItemView::SingleSelection);
+        box->setVerticalScrollBarPolicy((c.style & TK_RES_WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                       : Qt::ScrollBarAlwaysOff);
+        if (!(c.style & TK_RES_WS_BORDER))
+            box->setFrameShape(QFrame::NoFrame);
+    }
+}
+
+} // namespace
+
+win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t event_mask,
+                         event_handler eh, tk_data data)
+{
+    if (type != W_MODELESS)
+        return tkqt::refuse(), NULL_WIN;
+    const tk_res_dialog* dialog = tkqt::find_dialog(res_id);
+    if (dialog == nullptr) {
+        tk_set_last_error(TK_ERR_NOT_FOUND);
+        return NULL_WIN;
+    }
+    const QFont font = tkqt::dialog_font(*dialog);
+    const rect client = to_rect(tkqt::dialog_rect(font, dialog->x, dialog->y, dialog->cx, dialog->cy));
+    std::uint32_t flags = 0;
+    if (dialog->style & TK_RES_WS_CAPTION)
+        flags |= WSF_TITLE;
+    if (dialog->style & TK_RES_WS_SYSMENU)
+        flags |= WSF_CLOSE;
+    const win_id win = tkqt::create_window_silent(W_MODELESS, &client, dialog->caption, tkqt::task_window(),
+                                                  flags, event_mask, eh, data);
+    if (win == NULL_WIN)
+        return NULL_WIN;
+
+    for (std::size_t i = 0; i < dialog->count; ++i) {
+        const tk_res_control& c = dialog->controls[i];
+        const rect r = to_rect(tkqt::dialog_rect(font, c.x, c.y, c.cx, c.cy));
+        const win_id ctl = tk_ctl_create(dlg_control_type(c.kind), &r, c.text, win, 0, 0, c.id);
+        if (QWidget* widget = ctl != NULL_WIN ? tkqt::client_widget(ctl) : nullptr) {
+            widget->setFont(font);
+            dlg_style_control(widget, c);
+        }
+    }
+    return tkqt::announce_window(win) ? win : NULL_WIN;
+}
