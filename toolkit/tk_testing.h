@@ -21,6 +21,10 @@ void tk_test_app_close();
 
 // Handles every pending event, then returns.
 void tk_test_process_events();
+// Asks the application to end, as the desktop does when its session ends:
+// E_QUIT with the query flag, and E_QUIT without it when the handler
+// allowed quitting. Returns whether it was allowed.
+bool tk_test_quit_request();
 // Moves the toolkit's clock on by `ms`, delivering every timer that falls
 // due on the way, in order.
 void tk_test_advance_clock(std::int32_t ms);

@@ -15,6 +15,7 @@
 #include <map>
 
 class QAction;
+class QApplication;
 class QMenuBar;
 
 namespace tkqt {
@@ -66,6 +67,12 @@ QRect client_area(const window_rec& w);
 
 // Forgets every timer of a window that is going away.
 void timers_drop_window(win_id win);
+// From here on the clock moves only through tk_test_advance_clock.
+void timers_use_manual_clock();
+
+// Deletes the widgets of destroyed windows. Call it only where no handler
+// is running (the top of the event loop, between test steps).
+void flush_deletions();
 
 win_id screen_window();
 
@@ -79,5 +86,22 @@ void build_menu_bar(QMenuBar& bar, window_rec& w, std::int16_t menu_id);
 
 // The task window's parts, made by the application start.
 win_id create_task_window(event_handler eh, const tk_config& config);
+
+// ---- The application (app.cpp) --------------------------------------------
+
+// The Qt application, made once on the given platform (null: Qt's choice).
+QApplication* start_application(const char* platform);
+// Keeps what the configuration says and creates the task window.
+win_id app_open(std::uint32_t flags, event_handler eh, const tk_config& config);
+// Destroys every window that is left, each with its E_DESTROY.
+void app_close();
+// Asks the task window whether the program may end (E_QUIT with the query
+// flag); when its handler allows it, E_QUIT without the flag follows.
+// Returns whether quitting was allowed.
+bool app_quit_request();
+std::int16_t app_about_box_id();
+QString app_name(); // the title of message boxes
+// The menu item `tag` of the window's menu bar, or null.
+QAction* menu_action(win_id win, std::int16_t tag);
 
 } // namespace tkqt

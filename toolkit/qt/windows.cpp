@@ -153,13 +153,11 @@ public:
     {
         if (ev->type() == QEvent::Close) {
             // The close box only asks; the handler decides.
-            auto it = by_frame.constFind(obj);
-            if (it == by_frame.constEnd())
-                it = by_client.constFind(obj);
-            if (it == by_client.constEnd() || it == by_frame.constEnd())
+            const win_id id = by_frame.value(obj, by_client.value(obj, NULL_WIN));
+            if (id == NULL_WIN)
                 return false;
             ev->ignore();
-            send_simple(*it, E_CLOSE);
+            send_simple(id, E_CLOSE);
             return true;
         }
         const auto it = by_client.constFind(obj);
@@ -313,6 +311,11 @@ void destroy_tree(win_id win)
 } // namespace
 
 // ---- Shared with the other modules --------------------------------------
+
+void flush_deletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 window_rec* find_window(win_id win)
 {

@@ -1,0 +1,246 @@
+// The application: the Qt application object, the task window and its
+// event loop, quit requests, attributes and the menu bar.
+#include "toolkit/qt/tk_qt.h"
+#include "toolkit/qt/window_table.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSessionManager>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tkqt {
+namespace {
+
+// The configuration outlives the caller's record: its texts are copied.
+struct app_settings {
+    std::int16_t about_box_id = 0;
+    std::string app_name;
+};
+app_settings settings;
+
+std::map<std::int32_t, std::intptr_t> attributes;
+bool quit_allowed = false;
+
+// QApplication keeps a reference to argc for its whole life.
+int qt_argc = 1;
+char qt_arg0[] = "tav3demo";
+char* qt_argv[] = {qt_arg0, nullptr};
+
+void prepare_application(QApplication& app)
+{
+    // One widget style everywhere, so native controls look the same on
+    // every platform.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    // Message boxes come and go before and after the task window; only the
+    // task window's end finishes the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager& manager) {
+        if (!app_quit_request())
+            manager.cancel();
+    });
+}
+
+void send_command(win_id win, std::int16_t tag)
+{
+    event ev{};
+    ev.type = E_COMMAND;
+    ev.v.cmd.tag = tag;
+    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    ev.v.cmd.shift = (mods & Qt::ShiftModifier) ? 1 : 0;
+    ev.v.cmd.control = (mods & Qt::ControlModifier) ? 1 : 0;
+    deliver(win, ev);
+}
+
+// The offset between cascaded document windows: one title bar and frame.
+std::intptr_t cascade_step()
+{
+    const QStyle* style = QApplication::style();
+    if (style == nullptr)
+        return 0;
+    return style->pixelMetric(QStyle::PM_TitleBarHeight) + style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+}
+
+} // namespace
+
+QApplication* start_application(const char* platform)
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return app;
+    if (platform != nullptr && platform[0] != '\0')
+        qputenv("QT_QPA_PLATFORM", platform);
+    auto* app = new QApplication(qt_argc, qt_argv);
+    prepare_application(*app);
+    return app;
+}
+
+win_id app_open(std::uint32_t flags, event_handler eh, const tk_config& config)
+{
+    (void)flags; // no start-up flags are defined
+    settings.about_box_id = config.about_box_id;
+    settings.app_name = config.app_name != nullptr ? config.app_name : "";
+    quit_allowed = false;
+    return create_task_window(eh, config);
+}
+
+void app_close()
+{
+    // Top-level windows first: each takes its children along.
+    tk_slist* list = tk_win_list();
+    std::vector<win_id> live;
+    for (int i = 0; list != nullptr && i < tk_slist_count(list); ++i) {
+        tk_data id = 0;
+        tk_slist_get(list, i, &id);
+        live.push_back(static_cast<win_id>(id));
+    }
+    tk_slist_destroy(list);
+    for (win_id win : live)
+        if (tk_win_is_valid(win) && tk_win_parent(win) == screen_window())
+            tk_win_destroy(win);
+    for (win_id win : live)
+        if (tk_win_is_valid(win))
+            tk_win_destroy(win);
+    quit_allowed = false;
+    flush_deletions();
+}
+
+bool app_quit_request()
+{
+    const win_id task = task_window();
+    if (task == NULL_WIN)
+        return true;
+    quit_allowed = false;
+    event ev{};
+    ev.type = E_QUIT;
+    ev.v.quit.query = 1;
+    deliver(task, ev);
+    if (!quit_allowed)
+        return false;
+    quit_allowed = false;
+    ev = event{};
+    ev.type = E_QUIT;
+    ev.v.quit.query = 0;
+    deliver(task, ev);
+    return true;
+}
+
+std::int16_t app_about_box_id()
+{
+    return settings.about_box_id;
+}
+
+QString app_name()
+{
+    return QString::fromLatin1(settings.app_name.c_str());
+}
+
+void build_menu_bar(QMenuBar& bar, window_rec& w, std::int16_t menu_id)
+{
+    const tk_res_menu* menu = find_menu(menu_id);
+    if (menu == nullptr || menu->items == nullptr)
+        return;
+    const win_id win = w.id;
+    QMenu* popup = nullptr;
+    for (std::size_t i = 0; i < menu->count; ++i) {
+        const tk_res_menu_item& item = menu->items[i];
+        if (item.level == 0) {
+            popup = bar.addMenu(text_of(item.text, -1));
+            popup->setEnabled(!(item.flags & TK_RES_GRAYED));
+            continue;
+        }
+        if (popup == nullptr)
+            continue;
+        if (item.text == nullptr) {
+            popup->addSeparator();
+            continue;
+        }
+        QAction* action = popup->addAction(text_of(item.text, -1));
+        action->setEnabled(!(item.flags & TK_RES_GRAYED));
+        const std::int16_t tag = item.tag;
+        QObject::connect(action, &QAction::triggered, action, [win, tag] { send_command(win, tag); });
+        w.menu_items[tag] = action;
+    }
+}
+
+QAction* menu_action(win_id win, std::int16_t tag)
+{
+    window_rec* w = checked_window(win);
+    if (w == nullptr)
+        return nullptr;
+    const auto it = w->menu_items.find(tag);
+    return it != w->menu_items.end() ? it->second.data() : nullptr;
+}
+
+} // namespace tkqt
+
+void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* config)
+{
+    if (config == nullptr)
+        return;
+    // The application object lives as long as the program's one run.
+    std::unique_ptr<QApplication> owned;
+    if (QCoreApplication::instance() == nullptr)
+        owned.reset(tkqt::start_application(nullptr));
+    const win_id task = tkqt::app_open(flags, task_eh, *config);
+    if (task != NULL_WIN && tk_win_is_valid(task)) {
+        if (QWidget* frame = tkqt::find_window(task)->frame)
+            QObject::connect(frame, &QObject::destroyed, qApp, &QCoreApplication::quit);
+        QApplication::exec();
+    }
+    tkqt::app_close();
+}
+
+void tk_app_allow_quit()
+{
+    tkqt::quit_allowed = true;
+}
+
+std::intptr_t tk_attr_get(win_id win, std::int32_t attr)
+{
+    switch (attr) {
+    case ATTR_COLOR_DISPLAY:
+        return 1;
+    case ATTR_SCREEN_WINDOW:
+        return tkqt::screen_window();
+    case ATTR_TASK_WINDOW:
+        return tkqt::task_window();
+    case ATTR_CASCADE_H:
+    case ATTR_CASCADE_V:
+        return tkqt::cascade_step();
+    case ATTR_NATIVE_HANDLE:
+        return tkqt::checked_window(win) != nullptr ? win : NULL_WIN;
+    case ATTR_INSTANCE:
+        return 1;
+    case ATTR_MDI:
+        // Document windows are the toolkit's own children of the task
+        // window, so controls may sit on the task window too.
+        return 0;
+    default: {
+        const auto it = tkqt::attributes.find(attr);
+        return it != tkqt::attributes.end() ? it->second : 0;
+    }
+    }
+}
+
+void tk_attr_set(win_id win, std::int32_t attr, std::intptr_t value)
+{
+    (void)win; // every settable attribute belongs to the whole process
+    tkqt::attributes[attr] = value;
+}
+
+void tk_menu_enable(win_id win, std::int16_t tag, bool enabled)
+{
+    if (QAction* action = tkqt::menu_action(win, tag))
+        action->setEnabled(enabled);
+}

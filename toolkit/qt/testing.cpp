@@ -1,0 +1,152 @@
+// The test hooks: the toolkit without a blocking loop, and input that
+// travels through Qt's event delivery, so that the translation of Qt's
+// events into the toolkit's is what a test exercises.
+#include "toolkit/qt/tk_qt.h"
+#include "toolkit/qt/window_table.h"
+#include "toolkit/tk_testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// The buttons a test holds down between its mouse-down and mouse-up.
+Qt::MouseButtons held_buttons = Qt::NoButton;
+
+QEvent::Type mouse_event_type(std::int16_t type)
+{
+    switch (type) {
+    case E_MOUSE_DOWN:
+        return QEvent::MouseButtonPress;
+    case E_MOUSE_UP:
+        return QEvent::MouseButtonRelease;
+    case E_MOUSE_DBL:
+        return QEvent::MouseButtonDblClick;
+    case E_MOUSE_MOVE:
+        return QEvent::MouseMove;
+    default:
+        return QEvent::None;
+    }
+}
+
+// The key a character comes from on a keyboard.
+int key_of(int ch)
+{
+    switch (ch) {
+    case '\b':
+        return Qt::Key_Backspace;
+    case '\t':
+        return Qt::Key_Tab;
+    case '\r':
+    case '\n':
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    case 127:
+        return Qt::Key_Delete;
+    default:
+        return (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch;
+    }
+}
+
+} // namespace
+
+void tk_test_init(const char* platform)
+{
+    tkqt::start_application(platform);
+    tkqt::timers_use_manual_clock();
+}
+
+win_id tk_test_app_open(std::uint32_t flags, event_handler task_eh, const tk_config* config)
+{
+    if (config == nullptr || QCoreApplication::instance() == nullptr)
+        return tkqt::refuse(), NULL_WIN;
+    return tkqt::app_open(flags, task_eh, *config);
+}
+
+void tk_test_app_close()
+{
+    tkqt::app_close();
+    held_buttons = Qt::NoButton;
+}
+
+void tk_test_process_events()
+{
+    // Events handled may post more (a paint after a resize, a deletion
+    // after a destroy): a few rounds settle them.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        tkqt::flush_deletions();
+    }
+}
+
+bool tk_test_quit_request()
+{
+    return tkqt::app_quit_request();
+}
+
+void tk_test_mouse(win_id win, std::int16_t type, pnt where)
+{
+    QWidget* target = tkqt::client_widget(win);
+    const QEvent::Type qtype = mouse_event_type(type);
+    if (target == nullptr || qtype == QEvent::None)
+        return;
+    QPointF local(where.h, where.v);
+    // A window that holds the mouse gets it wherever it is.
+    if (QWidget* grabber = QWidget::mouseGrabber(); grabber != nullptr && grabber != target) {
+        local = grabber->mapFromGlobal(target->mapToGlobal(local));
+        target = grabber;
+    }
+    const Qt::MouseButton button = qtype == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    if (qtype == QEvent::MouseButtonPress || qtype == QEvent::MouseButtonDblClick)
+        held_buttons |= Qt::LeftButton;
+    else if (qtype == QEvent::MouseButtonRelease)
+        held_buttons &= ~Qt::LeftButton;
+    const QPointF scene = target->mapTo(target->window(), local);
+    QMouseEvent me(qtype, local, scene, target->mapToGlobal(local), button, held_buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &me);
+}
+
+void tk_test_key(win_id win, int ch)
+{
+    QWidget* target = tkqt::client_widget(win);
+    if (target == nullptr || ch <= 0 || ch > 0xFF)
+        return;
+    const Qt::KeyboardModifiers mods = (ch >= 'A' && ch <= 'Z') ? Qt::ShiftModifier : Qt::NoModifier;
+    const QString text(QChar(static_cast<char16_t>(ch)));
+    QKeyEvent press(QEvent::KeyPress, key_of(ch), mods, text);
+    QApplication::sendEvent(target, &press);
+    // The press may have destroyed the window.
+    if (const tkqt::window_rec* w = tkqt::find_window(win); w != nullptr && w->client != nullptr) {
+        QKeyEvent release(QEvent::KeyRelease, key_of(ch), mods, text);
+        QApplication::sendEvent(w->client, &release);
+    }
+}
+
+void tk_test_menu(win_id win, std::int16_t tag)
+{
+    if (QAction* action = tkqt::menu_action(win, tag))
+        action->trigger();
+}
+
+void tk_test_close_box(win_id win)
+{
+    const tkqt::window_rec* w = tkqt::checked_window(win);
+    if (w == nullptr || w->frame == nullptr)
+        return;
+    QCloseEvent close;
+    QApplication::sendEvent(w->frame, &close);
+}
+
+void tk_test_resize(win_id win, std::int16_t width, std::int16_t height)
+{
+    const tkqt::window_rec* w = tkqt::checked_window(win);
+    if (w == nullptr || w->frame == nullptr || width < 1 || height < 1)
+        return;
+    w->frame->resize(width, height);
+    tk_test_process_events();
+}
