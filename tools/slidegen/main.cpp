@@ -1,0 +1,68 @@
+// slidegen <output-dir>: draws the fourteen slide pictures of the
+// demonstration and writes them as slide300.bmp ... slide313.bmp.
+#include "bmp4.h"
+#include "slides.h"
+
+#include <QGuiApplication>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct slide_entry {
+    int id;
+    int width;
+    int height;
+    void (*draw)(QPainter&, QSize);
+};
+
+// The application centres each picture at its natural size, so these sizes
+// are part of the show's layout.
+constexpr std::array<slide_entry, 14> slide_table = {{
+    {300, 628, 362, title_draw},
+    {301, 415, 275, maker_draw},
+    {302, 510, 278, overview_draw},
+    {303, 594, 326, map_network_draw},
+    {304, 602, 363, map_segment_draw},
+    {305, 588, 353, alarms_draw},
+    {306, 615, 366, performance_draw},
+    {307, 550, 368, inventory_draw},
+    {308, 500, 293, discovery_draw},
+    {309, 503, 294, collectors_draw},
+    {310, 288, 239, threshold_draw},
+    {311, 402, 325, notify_draw},
+    {312, 567, 349, report_draw},
+    {313, 509, 345, closing_draw},
+}};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A build-time tool: it must run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: slidegen <output-dir>\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    int failures = 0;
+    for (const slide_entry& s : slide_table) {
+        QImage image = bmp4_canvas(s.width, s.height, BMP4_SILVER);
+        {
+            QPainter p(&image);
+            bmp4_prepare_painter(p);
+            s.draw(p, image.size());
+        }
+        const std::string path = dir + "/slide" + std::to_string(s.id) + ".bmp";
+        if (!bmp4_write(image, path)) {
+            std::fprintf(stderr, "slidegen: cannot write %s\n", path.c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
