@@ -96,6 +96,15 @@ void tk_test_mouse(win_id win, std::int16_t type, pnt where)
     if (target == nullptr || qtype == QEvent::None)
         return;
     QPointF local(where.h, where.v);
+    // On a native control the innermost widget under the pointer takes the
+    // click, as real input does: the item view of a list box, the field of
+    // a list edit.
+    if (const tkqt::window_rec* w = tkqt::find_window(win); w != nullptr && w->is_control) {
+        if (QWidget* inner = target->childAt(local.toPoint())) {
+            local = inner->mapFrom(target, local);
+            target = inner;
+        }
+    }
     // A window that holds the mouse gets it wherever it is.
     if (QWidget* grabber = QWidget::mouseGrabber(); grabber != nullptr && grabber != target) {
         local = grabber->mapFromGlobal(target->mapToGlobal(local));
