@@ -114,8 +114,13 @@ rcc_token scan(rcc_lexer& lx)
     rcc_token t;
     t.line = lx.line;
     const std::string& s = lx.source;
-    if (lx.pos >= s.size())
+    if (lx.pos >= s.size()) {
+        // The end of a file that closes with a newline is on its last line,
+        // not on the empty one an editor never shows.
+        if (!s.empty() && s.back() == '\n' && t.line > 1)
+            --t.line;
         return t;
+    }
     char c = s[lx.pos];
     if (c == ',' || c == '|') {
         t.kind = c == ',' ? rcc_tok_kind::comma : rcc_tok_kind::bar;
