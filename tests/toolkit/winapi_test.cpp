@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,39 @@ TEST(WinFontTest, CreatesABoldFontFromTheStockDescription)
     EXPECT_NE(again, 0);
     EXPECT_NE(again, bold) << "a handle is never given out twice";
     EXPECT_EQ(win_create_font_indirect(nullptr), 0);
+}
+
+// A show that runs for days loads a slide at every step: the handles go
+// round, but never onto an object that is still alive.
+TEST(WinObjectTest, HandlesGoRoundWithoutTouchingLiveObjects)
+{
+    win_font_info info{};
+    info.height = -12;
+    const win_handle kept = win_create_font_indirect(&info);
+    ASSERT_NE(kept, 0);
+    std::vector<win_handle> live;
+    for (;;) {
+        const win_handle h = win_create_font_indirect(&info);
+        if (h == 0)
+            break;
+        ASSERT_NE(h, kept);
+        live.push_back(h);
+        ASSERT_LE(live.size(), 0xFFFFu);
+    }
+    EXPECT_GT(live.size(), 0xFF00u) << "only a full table refuses";
+    win_font_info read{};
+    EXPECT_EQ(win_get_object(kept, sizeof read, &read), 50);
+
+    ASSERT_TRUE(win_delete_object(live[100]));
+    EXPECT_EQ(win_create_font_indirect(&info), live[100]) << "the one free handle";
+    for (const win_handle h : live)
+        win_delete_object(h);
+    for (int i = 0; i < 70000; ++i) {
+        const win_handle h = win_create_font_indirect(&info);
+        ASSERT_NE(h, 0) << i;
+        ASSERT_NE(h, kept) << i;
+        ASSERT_TRUE(win_delete_object(h));
+    }
 }
 
 TEST(WinFontTest, FaceWithoutTerminatorIsCut)

@@ -95,7 +95,8 @@ struct native_object {
     win_font_info font_info{};       // font: its description
     bool stock = false;              // a stock object is never deleted
 };
-// 16-bit handles, never reused within a run; 0 when none is left.
+// 16-bit handles: a handle comes back only after all the others have been
+// given out, and never while its object lives; 0 when all are live.
 // win_get_object and win_delete_object serve both kinds from this table.
 win_handle object_add(native_object obj);
 native_object* object_find(win_handle handle); // null for unknown or deleted

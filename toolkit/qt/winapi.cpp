@@ -19,7 +19,7 @@ namespace tkqt {
 namespace {
 
 std::map<win_handle, native_object> objects;
-std::uint32_t next_handle = 1; // handles are never reused
+win_handle last_handle = 0;
 win_handle stock_var_font = 0;
 
 // Each BITMAP resource decoded at its first load; later loads share the
@@ -100,11 +100,16 @@ std::intptr_t set_item_height(QWidget& widget, std::intptr_t item, std::intptr_t
 
 win_handle object_add(native_object obj)
 {
-    if (next_handle > std::numeric_limits<win_handle>::max())
+    // Handles go round the 16-bit range once before any comes back, and a
+    // live one never does: the slide show loads a bitmap at every step and
+    // must not run out of handles in a show that runs for days.
+    if (objects.size() >= std::numeric_limits<win_handle>::max())
         return 0;
-    const auto handle = static_cast<win_handle>(next_handle++);
-    objects.emplace(handle, std::move(obj));
-    return handle;
+    do
+        last_handle = static_cast<win_handle>(last_handle == std::numeric_limits<win_handle>::max() ? 1 : last_handle + 1);
+    while (objects.count(last_handle) != 0);
+    objects.emplace(last_handle, std::move(obj));
+    return last_handle;
 }
 
 native_object* object_find(win_handle handle)
