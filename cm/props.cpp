@@ -59,8 +59,9 @@ const char* XVTCM_find_prop(std::int16_t count, prop_list props, const char* nam
         char* entry = props[i];
         if (!entry || !tk_match(entry, pattern.data(), false))
             continue;
-        // The entry begins with the name, so it is at least that long.
-        if (entry[name_len] != '=')
+        // A '*' in the name is a wildcard too, so a matching entry can be
+        // shorter than the name: then nothing follows the name's length.
+        if (strnlen(entry, name_len) < name_len || entry[name_len] != '=')
             return prop_no_value;
         char* value = entry + name_len + 1;
         if (*value == '"') {

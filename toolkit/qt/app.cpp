@@ -222,10 +222,9 @@ std::intptr_t tk_attr_get(win_id win, std::int32_t attr)
         return tkqt::checked_window(win) != nullptr ? win : NULL_WIN;
     case ATTR_INSTANCE:
         return 1;
-    case ATTR_MDI:
-        // Document windows are the toolkit's own children of the task
-        // window, so controls may sit on the task window too.
-        return 0;
+    // ATTR_MDI is 0 unless set: document windows are the toolkit's own
+    // children of the task window, so controls may sit on the task window
+    // too. Setting it lets a caller see how MDI mode is refused.
     default: {
         const auto it = tkqt::attributes.find(attr);
         return it != tkqt::attributes.end() ? it->second : 0;
