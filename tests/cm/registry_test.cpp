@@ -305,6 +305,18 @@ TEST_F(Registry, TheLastFocusIsTheControlThatLostIt)
     EXPECT_EQ(XVTCM_get_last_focus(), b);
 }
 
+TEST_F(Registry, MovingTheKeyboardFocusRecordsTheControlItLeft)
+{
+    const win_id a = make_control(parent, 1);
+    const win_id b = make_control(parent, 2);
+    tk_win_set_focus(a);
+    tk_test_process_events();
+    tk_win_set_focus(b);
+    tk_test_process_events();
+    ASSERT_EQ(tk_win_focus(), b);
+    EXPECT_EQ(XVTCM_get_last_focus(), a);
+}
+
 // ---- Parent windows -------------------------------------------------------
 
 TEST_F(Registry, APassingParentIsForgottenAtItsDestroyAfterItsControls)
