@@ -288,6 +288,8 @@ bool tk_print_page_open(tk_print_record* rec)
             tk_set_last_error(TK_ERR_INVALID_OP);
             return false;
         }
+        // Text on paper must stay sharp: no lossy compression of the pages.
+        painter->setRenderHint(QPainter::LosslessImageRendering);
         rec->painter = std::move(painter);
     } else if (rec->pages_done > 0 && !rec->printer->newPage()) {
         tk_set_last_error(TK_ERR_INVALID_OP);

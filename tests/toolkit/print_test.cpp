@@ -1,0 +1,174 @@
+#include "ctl_fixture.h"
+
+#include "toolkit/tk_print.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pages of a PDF file: its page objects, not its page tree.
+int pdf_pages(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string data = all.str();
+    const std::regex page(R"(/Type\s*/Page[^s])");
+    return static_cast<int>(std::distance(std::sregex_iterator(data.begin(), data.end(), page), std::sregex_iterator()));
+}
+
+// Prints with a fresh home folder, so that the documents folder is new.
+class PrintTest : public ControlFixture {
+protected:
+    void SetUp() override
+    {
+        ControlFixture::SetUp();
+        home = fs::temp_directory_path() / ("tkctl-print-" + std::to_string(::getpid()));
+        fs::remove_all(home);
+        fs::create_directories(home);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        rec = tk_print_record_create(nullptr);
+        ASSERT_NE(rec, nullptr);
+        if (tk_print_record_file(rec) == nullptr)
+            GTEST_SKIP() << "this machine has a printer: nothing is printed to it";
+        job = job_log{};
+        job.rec = rec;
+    }
+    void TearDown() override
+    {
+        tk_print_record_free(rec);
+        fs::remove_all(home);
+        ControlFixture::TearDown();
+    }
+
+    struct job_log {
+        tk_print_record* rec = nullptr;
+        int pages = 2;
+        win_id window = NULL_WIN;
+        rect page{};
+        int bands = 0;
+        bool bands_are_pages = true;
+        int line_height = 0;
+    };
+
+    // Two pages with a line of text near the top of each.
+    static bool two_pages_job(std::intptr_t arg)
+    {
+        job_log& j = *reinterpret_cast<job_log*>(arg);
+        j.window = tk_print_window_create(j.rec, "Printing informations on Tavimor ");
+        if (j.window == NULL_WIN)
+            return false;
+        tk_win_client_rect(j.window, &j.page);
+        const font_desc courier = tk_font_make(FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10);
+        tk_font_set(j.window, &courier);
+        const font_metrics m = tk_font_metrics(j.window);
+        j.line_height = m.leading + m.ascent + m.descent;
+        for (int p = 0; p < j.pages; ++p) {
+            if (!tk_print_page_open(j.rec))
+                return false;
+            rect band{};
+            while (tk_print_band_next(j.rec, &band)) {
+                ++j.bands;
+                j.bands_are_pages = j.bands_are_pages && band.top == j.page.top && band.left == j.page.left &&
+                                    band.bottom == j.page.bottom && band.right == j.page.right;
+                tk_draw_text(j.window, 50, 75, p == 0 ? "Page one" : "Page two");
+            }
+            if (!tk_print_page_close(j.rec))
+                return false;
+        }
+        tk_print_window_close(j.window);
+        return true;
+    }
+
+    fs::path home;
+    tk_print_record* rec = nullptr;
+    job_log job;
+};
+
+TEST_F(PrintTest, TwoPagesGoIntoAPdfFileNamedAfterTheJob)
+{
+    ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+    EXPECT_EQ(job.bands, 2) << "one band a page";
+    EXPECT_TRUE(job.bands_are_pages);
+    EXPECT_FALSE(tk_win_is_valid(job.window)) << "closed with the job";
+
+    const fs::path expected = home / "Documents" / "Printing informations on Tavimor.pdf";
+    EXPECT_EQ(tk_print_record_file(rec), expected.string());
+    ASSERT_TRUE(fs::exists(expected));
+    EXPECT_EQ(pdf_pages(expected.string()), 2);
+
+    // The page is drawn at the printer's resolution, far finer than the
+    // screen's: the same font is several times as tall.
+    const font_desc courier = tk_font_make(FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10);
+    tk_font_set(win, &courier);
+    const font_metrics screen = tk_font_metrics(win);
+    EXPECT_GT(job.line_height, 2 * (screen.leading + screen.ascent + screen.descent));
+    EXPECT_GT(job.page.bottom, 2000) << "a sheet at print resolution";
+}
+
+TEST_F(PrintTest, OneJobAtATimeAndPagesInOrder)
+{
+    const win_id page_win = tk_print_window_create(rec, "first");
+    ASSERT_NE(page_win, NULL_WIN);
+    EXPECT_EQ(tk_win_type(page_win), W_PRINT);
+    tk_set_last_error(TK_ERR_NONE);
+    EXPECT_EQ(tk_print_window_create(rec, "second"), NULL_WIN) << "the record is busy";
+    EXPECT_EQ(tk_last_error(), TK_ERR_INVALID_OP);
+    EXPECT_FALSE(tk_print_setup(rec)) << "no new printer under a running job";
+
+    rect band{};
+    EXPECT_FALSE(tk_print_band_next(rec, &band)) << "no page open";
+    EXPECT_FALSE(tk_print_page_close(rec));
+    ASSERT_TRUE(tk_print_page_open(rec));
+    EXPECT_FALSE(tk_print_page_open(rec)) << "already open";
+    EXPECT_TRUE(tk_print_band_next(rec, &band));
+    EXPECT_FALSE(tk_print_band_next(rec, &band));
+
+    // Closing the window mid-page still finishes the file with that page.
+    tk_print_window_close(page_win);
+    EXPECT_FALSE(tk_win_is_valid(page_win));
+    EXPECT_EQ(pdf_pages(tk_print_record_file(rec)), 1);
+
+    // The record is free for the next job.
+    job.pages = 3;
+    ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+    EXPECT_EQ(pdf_pages(tk_print_record_file(rec)), 3);
+}
+
+TEST_F(PrintTest, RunReportsWhatTheJobReturns)
+{
+    const auto fails = [](std::intptr_t arg) { return arg == 7 ? false : true; };
+    EXPECT_FALSE(tk_print_run(fails, 7));
+    EXPECT_TRUE(tk_print_run(fails, 8));
+    EXPECT_FALSE(tk_print_run(nullptr, 0));
+}
+
+TEST_F(PrintTest, SetupIsAModalDialogOnTheRecord)
+{
+    static std::string asked;
+    static bool answer = false;
+    tk_test_set_modal_hook([](const char* title) {
+        asked = title;
+        return answer;
+    });
+    EXPECT_FALSE(tk_print_setup(rec));
+    EXPECT_EQ(asked, "Print Setup");
+    answer = true;
+    EXPECT_TRUE(tk_print_setup(rec));
+    tk_test_set_modal_hook(nullptr);
+    EXPECT_NE(tk_print_record_file(rec), nullptr) << "accepted as it was: still a PDF file";
+    ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+    EXPECT_EQ(pdf_pages(tk_print_record_file(rec)), 2);
+}
+
+} // namespace
