@@ -165,7 +165,6 @@ TEST_F(Create, WithoutAHandlerTheControlSaysSoInWhiteOnBlack)
     const tk_image img = tk_test_grab(ctl);
     ASSERT_EQ(img.width, 160);
     ASSERT_EQ(img.height, 60);
-    tk_image_save_png(img, "/tmp/cm_default_eh.png");
     const auto count = [&](std::uint32_t px) {
         return std::count(img.pixels.begin(), img.pixels.end(), px);
     };
