@@ -134,3 +134,41 @@ TEST_F(AppStartTest, AboutBoxWithoutItsDialogShowsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AppStart, RunsTheLoopUntilTheTaskWindowIsGone)
+{
+    static win_id helper = NULL_WIN;
+    static int helper_destroyed = 0;
+    static int updates = 0;
+    helper_destroyed = 0;
+    updates = 0;
+    static constexpr tk_config config{1, 100, "TkTest", "TkTest", "Toolkit test"};
+    tk_app_start(
+        0,
+        [](win_id win, event* ev) -> std::int32_t {
+            if (ev->type == E_CREATE) {
+                // A window of the screen, not of the task window, that
+                // ignores being asked to close: it must not keep the loop going.
+                const rect r{0, 0, 10, 10};
+                helper = tk_win_create(
+                    W_PLAIN, &r, "", 0, static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_SCREEN_WINDOW)), 0, -1,
+                    [](win_id, event* e) -> std::int32_t {
+                        helper_destroyed += e->type == E_DESTROY;
+                        return 0;
+                    },
+                    0);
+            } else if (ev->type == E_UPDATE && ++updates == 1) {
+                tk_win_destroy(win); // the first paint comes from the running loop
+            }
+            return 0;
+        },
+        &config);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW), NULL_WIN);
+    EXPECT_FALSE(tk_win_is_valid(helper));
+    EXPECT_EQ(helper_destroyed, 1) << "what is left goes with its own E_DESTROY";
+}
+
+} // namespace

@@ -194,8 +194,10 @@ void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* c
         owned.reset(tkqt::start_application(nullptr));
     const win_id task = tkqt::app_open(flags, task_eh, *config);
     if (task != NULL_WIN && tk_win_is_valid(task)) {
+        // Not quit(): that asks every window to close first, and a window
+        // answers a close only through its handler.
         if (QWidget* frame = tkqt::find_window(task)->frame)
-            QObject::connect(frame, &QObject::destroyed, qApp, &QCoreApplication::quit);
+            QObject::connect(frame, &QObject::destroyed, qApp, [] { QCoreApplication::exit(0); });
         QApplication::exec();
     }
     tkqt::app_close();
