@@ -4,6 +4,7 @@
 
 #include "app/slides.h"
 #include "app/task.h"
+#include "toolkit/tk_controls.h"
 #include "toolkit/tk_testing.h"
 
 #include <gtest/gtest.h>

@@ -161,17 +161,19 @@ void expect_picture_where_the_formula_puts_it(win_id task, std::int16_t id)
     ASSERT_LT(first_x, shown.width);
     ASSERT_LT(first_y, shown.height);
     // The picture's visible top-left pixel and a few more along its rows.
-    for (int dy = 0; dy < 3; ++dy)
-        for (int dx = 0; dx < 3; ++dx)
+    for (int dy = 0; dy < 3; ++dy) {
+        for (int dx = 0; dx < 3; ++dx) {
             EXPECT_EQ(shown.at(first_x + dx, first_y + dy), picture.at(first_x - x + dx, first_y - y + dy))
                 << "slide " << id << " at " << dx << "," << dy;
-    if (x > 0)
+        }
+    }
+    if (x > 0) {
         EXPECT_EQ(shown.at(x - 1, first_y + picture.height / 2), 0x808080u) << "grey left of the picture";
+    }
 }
 
 TEST_F(AppTest, FirstSlideIsCentredOnGrey)
 {
-    tk_test_save_png(task, "task_window.png");
     const tk_image shown = tk_test_grab(task);
     ASSERT_GT(shown.width, 0);
     EXPECT_EQ(shown.at(shown.width - 1, 38), 0x808080u) << "the background is grey";

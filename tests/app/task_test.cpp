@@ -66,7 +66,8 @@ TEST_F(AppTest, PrintSetupLeavesExactlyOneTimer)
 
 TEST_F(AppTest, CommandsWithoutActionChangeNothing)
 {
-    for (std::int16_t command : {CMD_REVIEWS, CMD_TILE, CMD_CASCADE, std::int16_t{600}, std::int16_t{9999}}) {
+    const std::int16_t commands[] = {CMD_REVIEWS, CMD_TILE, CMD_CASCADE, 600, 9999};
+    for (std::int16_t command : commands) {
         menu_command(task, command);
         EXPECT_TRUE(tk_win_is_valid(task)) << command;
         EXPECT_EQ(slide_index, 0) << command;
