@@ -312,4 +312,32 @@ TEST_F(ControlsTest, ListButtonAndListEditChooseAnItem)
     EXPECT_EQ(tk_list_sel_index(button), 1);
 }
 
+TEST_F(ControlsTest, ListEditReportsATextEndedWithReturn)
+{
+    const win_id edit = make(WC_LISTEDIT, 20, 20, 120, 78, 115);
+    for (const char* size : {"10", "12", "14"})
+        tk_list_add(edit, -1, size);
+    tk_ctl_set_text(edit, "");
+    tk_win_set_focus(edit);
+
+    const struct {
+        const char* typed;
+        std::int16_t sel;
+    } cases[] = {{"13", -1}, {"14", 2}, {"", -1}};
+    for (const auto& c : cases) {
+        seen.clear();
+        tk_ctl_set_text(edit, "");
+        for (const char* p = c.typed; *p != '\0'; ++p)
+            tk_test_key(edit, *p);
+        tk_test_process_events();
+        EXPECT_TRUE(seen.empty()) << c.typed << ": reported before Return";
+        EXPECT_EQ(text_of(edit), c.typed);
+        tk_test_key(edit, '\r');
+        tk_test_process_events();
+        ASSERT_EQ(seen.size(), 1u) << c.typed;
+        EXPECT_EQ(seen[0].type, WC_LISTEDIT);
+        EXPECT_EQ(seen[0].v.choice.sel, c.sel) << c.typed;
+    }
+}
+
 } // namespace

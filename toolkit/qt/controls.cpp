@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -118,13 +119,25 @@ void list_connect(QListWidget* box, win_id ctl)
     });
 }
 
+void ctl_notify_choice(win_id ctl, int index)
+{
+    control_info info = ctl_info_of(ctl);
+    info.v.choice.sel = static_cast<std::int16_t>(index);
+    ctl_notify(ctl, info);
+}
+
+// A choice from the list, or, in a list edit, a text typed and ended with
+// Return. Qt itself reports a typed text that names an item as the choice
+// of that item; a text of the user's own is reported as no item, -1.
 void choice_connect(QComboBox* combo, win_id ctl)
 {
-    QObject::connect(combo, &QComboBox::activated, combo, [ctl](int index) {
-        control_info info = ctl_info_of(ctl);
-        info.v.choice.sel = static_cast<std::int16_t>(index);
-        ctl_notify(ctl, info);
-    });
+    QObject::connect(combo, &QComboBox::activated, combo, [ctl](int index) { ctl_notify_choice(ctl, index); });
+    if (QLineEdit* field = combo->lineEdit()) {
+        QObject::connect(field, &QLineEdit::returnPressed, combo, [combo, ctl] {
+            if (combo->findText(combo->currentText(), Qt::MatchFixedString) < 0)
+                ctl_notify_choice(ctl, -1);
+        });
+    }
 }
 
 QWidget* ctl_make_widget(std::int16_t type, const QString& title, QWidget* parent)
