@@ -35,6 +35,8 @@ TEST_F(ControlsTest, EveryKindIsAWindowFoundById)
         EXPECT_EQ(tk_ctl_find(win, k.id), ctl) << k.id;
         EXPECT_EQ(tk_win_type(ctl), k.type) << k.id;
         EXPECT_EQ(tk_win_parent(ctl), win) << k.id;
+        char title[8];
+        EXPECT_STREQ(tk_win_get_title(ctl, title, sizeof title), "x") << k.id;
     }
     EXPECT_EQ(tk_ctl_find(win, 99), NULL_WIN);
 

@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -35,6 +38,10 @@ protected:
         home = fs::temp_directory_path() / ("tkctl-print-" + std::to_string(::getpid()));
         fs::remove_all(home);
         fs::create_directories(home);
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+            const char* value = std::getenv(name);
+            saved_env.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        }
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
         rec = tk_print_record_create(nullptr);
@@ -48,6 +55,12 @@ protected:
     {
         tk_print_record_free(rec);
         fs::remove_all(home);
+        for (const auto& [name, value] : saved_env) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
         ControlFixture::TearDown();
     }
 
@@ -91,6 +104,7 @@ protected:
     }
 
     fs::path home;
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_env;
     tk_print_record* rec = nullptr;
     job_log job;
 };

@@ -268,9 +268,11 @@ win_id tk_ctl_create(std::int16_t type, const rect* r, const char* title, win_id
     QWidget* client = tkqt::client_widget(parent);
     if (client == nullptr || r == nullptr)
         return tkqt::refuse(), NULL_WIN;
-    QWidget* widget = ctl_make_widget(type, tkqt::text_of(title, -1), client);
+    const QString text = tkqt::text_of(title, -1);
+    QWidget* widget = ctl_make_widget(type, text, client);
     if (widget == nullptr)
         return tkqt::refuse(), NULL_WIN;
+    widget->setWindowTitle(text); // the control's title in the list of windows
     widget->setFont(tkqt::make_font(font_desc{FONT_FAMILY_DEFAULT, FONT_STYLE_DEFAULT, 0}));
     widget->setGeometry(ctl_geometry(type, *widget, *r));
     widget->setEnabled(!(flags & WSF_DISABLED));
