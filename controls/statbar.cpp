@@ -24,10 +24,12 @@ struct {
 
 void statbar_table_remove(win_id statbar)
 {
-    const auto end = statbar_table.pairs.begin() + statbar_table.count;
-    const auto gone = std::remove_if(statbar_table.pairs.begin(), end,
-                                      [statbar](const statbar_pair& p) { return p.statbar == statbar; });
-    statbar_table.count = static_cast<int>(gone - statbar_table.pairs.begin());
+    auto& pairs = statbar_table.pairs;
+    const auto gone = std::remove_if(pairs.begin(), pairs.begin() + statbar_table.count,
+                                     [statbar](const statbar_pair& p) {
+                                         return p.statbar == statbar;
+                                     });
+    statbar_table.count = static_cast<int>(gone - pairs.begin());
 }
 
 win_id statbar_owned_by(win_id owner)

@@ -37,24 +37,31 @@ void statbar_draw(win_id win)
         return;
     }
     const rect& r = m->client_rect;
+    const auto hline = [win](int y, int x1, int x2, color c) {
+        statbar_hline(win, controls_px(y), controls_px(x1), controls_px(x2), c);
+    };
+    const auto vline = [win](int x, int y1, int y2, color c) {
+        statbar_vline(win, controls_px(x), controls_px(y1), controls_px(y2), c);
+    };
     tk_clear(win, m->fill_color);
 
     // Raised three-pixel bevels: light above, dark below.
     if (!m->plain) {
-        statbar_hline(win, r.top, r.left, r.right, COLOR_WHITE);
-        statbar_hline(win, controls_px(r.top + 1), r.left, r.right, COLOR_LT_GRAY);
-        statbar_hline(win, controls_px(r.top + 2), r.left, r.right, COLOR_DK_GRAY);
-        statbar_hline(win, controls_px(r.bottom - 3), r.left, r.right, COLOR_WHITE);
-        statbar_hline(win, controls_px(r.bottom - 2), r.left, r.right, COLOR_LT_GRAY);
-        statbar_hline(win, controls_px(r.bottom - 1), r.left, r.right, COLOR_DK_GRAY);
+        hline(r.top, r.left, r.right, COLOR_WHITE);
+        hline(r.top + 1, r.left, r.right, COLOR_LT_GRAY);
+        hline(r.top + 2, r.left, r.right, COLOR_DK_GRAY);
+        hline(r.bottom - 3, r.left, r.right, COLOR_WHITE);
+        hline(r.bottom - 2, r.left, r.right, COLOR_LT_GRAY);
+        hline(r.bottom - 1, r.left, r.right, COLOR_DK_GRAY);
     } else {
-        statbar_hline(win, r.top, r.left, r.right, COLOR_BLACK);
+        hline(r.top, r.left, r.right, COLOR_BLACK);
     }
 
     tk_font_set(win, &m->font);
     tk_fore_color_set(win, m->text_color);
     const font_metrics fm = tk_font_metrics(win);
-    const std::int16_t y = controls_px(r.top + (r.bottom - r.top) / 2 + (fm.ascent - fm.descent) / 2);
+    const std::int16_t y = 
+        controls_px(r.top + (r.bottom - r.top) / 2 + (fm.ascent - fm.descent) / 2);
 
     const std::string_view text(m->text);
     const std::size_t tab = text.find('\t');
@@ -66,8 +73,8 @@ void statbar_draw(win_id win)
         const int w = tk_text_width(win, right.data(), static_cast<int>(right.size())) +
                       m->field_offset;
         if (!m->plain) {
-            statbar_vline(win, controls_px(r.right - w), r.top, controls_px(r.bottom - 3), COLOR_WHITE);
-            statbar_vline(win, controls_px(r.right + 3 - w), controls_px(r.top + 3), r.bottom, COLOR_DK_GRAY);
+            vline(r.right - w, r.top, r.bottom - 3, COLOR_WHITE);
+            vline(r.right + 3 - w, r.top + 3, r.bottom, COLOR_DK_GRAY);
         }
         tk_draw_text(win, controls_px(r.right - w + m->left_offset), y, right.data(),
                      static_cast<int>(right.size()));
@@ -84,11 +91,11 @@ void statbar_draw(win_id win)
     }
 
     if (!m->plain) {
-        statbar_vline(win, r.left, r.top, r.bottom, COLOR_WHITE);
-        statbar_vline(win, controls_px(r.left + 1), controls_px(r.top + 1), controls_px(r.bottom - 1), COLOR_LT_GRAY);
-        statbar_vline(win, controls_px(r.left + 2), controls_px(r.top + 2), controls_px(r.bottom - 2), COLOR_DK_GRAY);
-        statbar_vline(win, controls_px(r.right - 3), controls_px(r.top + 2), controls_px(r.bottom - 2), COLOR_WHITE);
-        statbar_vline(win, controls_px(r.right - 2), controls_px(r.top + 1), controls_px(r.bottom - 1), COLOR_LT_GRAY);
-        statbar_vline(win, controls_px(r.right - 1), r.top, r.bottom, COLOR_DK_GRAY);
+        vline(r.left, r.top, r.bottom, COLOR_WHITE);
+        vline(r.left + 1, r.top + 1, r.bottom - 1, COLOR_LT_GRAY);
+        vline(r.left + 2, r.top + 2, r.bottom - 2, COLOR_DK_GRAY);
+        vline(r.right - 3, r.top + 2, r.bottom - 2, COLOR_WHITE);
+        vline(r.right - 2, r.top + 1, r.bottom - 1, COLOR_LT_GRAY);
+        vline(r.right - 1, r.top, r.bottom, COLOR_DK_GRAY);
     }
 }

@@ -12,6 +12,17 @@
 #include <string>
 #include <vector>
 
+// The colours as tk_test_grab shows them: red, green, blue.
+inline constexpr std::uint32_t RGB_WHITE = 0xFFFFFF;
+inline constexpr std::uint32_t RGB_LT_GRAY = 0xC0C0C0;
+inline constexpr std::uint32_t RGB_GRAY = 0x808080;
+inline constexpr std::uint32_t RGB_DK_GRAY = 0x404040;
+inline constexpr std::uint32_t RGB_BLACK = 0x000000;
+inline constexpr std::uint32_t RGB_RED = 0xFF0000;
+inline constexpr std::uint32_t RGB_YELLOW = 0xFFFF00;
+inline constexpr std::uint32_t RGB_MAGENTA = 0xFF00FF;
+inline constexpr std::uint32_t RGB_CYAN = 0x00FFFF;
+
 struct received_notice {
     std::int32_t id;    // the event's id: the control's
     win_id window;

@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr std::uint32_t RGB_WHITE = 0xFFFFFF;
-constexpr std::uint32_t RGB_LT_GRAY = 0xC0C0C0;
-constexpr std::uint32_t RGB_DK_GRAY = 0x404040;
-constexpr std::uint32_t RGB_BLACK = 0x000000;
-constexpr std::uint32_t RGB_RED = 0xFF0000;
-constexpr std::uint32_t RGB_YELLOW = 0xFFFF00;
-
 class Statbar : public ControlsTest {
 protected:
     win_id make_bar(win_id owner, std::vector<std::string> entries)
@@ -210,7 +203,8 @@ TEST_F(Statbar, EmptyTextsBringBackTheDefault)
 
 TEST_F(Statbar, TextsAreCutAndCopiedOutBounded)
 {
-    const win_id bar = make_bar(parent, {std::string(150, 'a'), "DEFAULT_TEXT=" + std::string(150, 'd')});
+    const win_id bar =
+        make_bar(parent, {std::string(150, 'a'), "DEFAULT_TEXT=" + std::string(150, 'd')});
     EXPECT_EQ(shown(bar), std::string(100, 'a'));
     statbar_set_title(bar, std::string(150, 'b').c_str());
     EXPECT_EQ(shown(bar), std::string(100, 'b'));

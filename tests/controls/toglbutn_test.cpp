@@ -14,13 +14,6 @@
 namespace {
 
 constexpr std::int16_t EXIT_ICON = 202; // 20 by 20 pixels
-constexpr std::uint32_t RGB_WHITE = 0xFFFFFF;
-constexpr std::uint32_t RGB_GRAY = 0x808080;
-constexpr std::uint32_t RGB_DK_GRAY = 0x404040;
-constexpr std::uint32_t RGB_BLACK = 0x000000;
-constexpr std::uint32_t RGB_MAGENTA = 0xFF00FF;
-constexpr std::uint32_t RGB_CYAN = 0x00FFFF;
-constexpr std::uint32_t RGB_RED = 0xFF0000;
 
 class Toglbutn : public ControlsTest {
 protected:
@@ -478,7 +471,8 @@ TEST_F(Toglbutn, TitleIsCutAndCopiedOutBounded)
 
     const std::string long_title(150, 'T');
     EXPECT_EQ(toglbutn_set_title(untitled, long_title.c_str()), long_title.c_str());
-    EXPECT_EQ(std::string(toglbutn_get_title(untitled, buf, sizeof buf)), long_title.substr(0, 100));
+    EXPECT_EQ(std::string(toglbutn_get_title(untitled, buf, sizeof buf)),
+              long_title.substr(0, 100));
 
     // Titles that name no bitmap are shown as written.
     for (const char* text : {"Info", "#0", "#", "#-3", "#x1"}) {

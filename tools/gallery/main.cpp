@@ -123,7 +123,8 @@ int main(int argc, char** argv)
     statbar_form(canvas, 220, "Status bar, one field", {"Ready"});
     statbar_form(canvas, 275, "Status bar, two fields",
                  {"Reading collector data\tNode 12 of 40"});
-    statbar_form(canvas, 330, "Status bar, PLAIN", {"Reading collector data\tNode 12 of 40", "PLAIN"});
+    statbar_form(canvas, 330, "Status bar, PLAIN",
+                 {"Reading collector data\tNode 12 of 40", "PLAIN"});
     statbar_form(canvas, 385, "Status bar showing its default text",
                  {"", "DEFAULT_TEXT=Ready"});
 
