@@ -140,21 +140,14 @@ void notify_draw(QPainter& p, QSize size)
 
     const QRect steps(l, y, r - l, 110);
     ui_group(p, steps, "Steps while not acknowledged");
-    constexpr std::array<ui_column, 4> columns = {{{"After", 50}, {"Action", 52}, {"To", 150}, {"By", 100}}};
-    const QRect table = ui_sunken_box(p, QRect(steps.left() + 8, steps.top() + 12, steps.width() - 16, 90));
-    ui_table_header(p, QRect(table.left(), table.top(), table.width(), 17), columns);
-    const std::array<std::array<const char*, 4>, 4> rows = {{
-        {"0 min", "Page", "On-call engineer (rota LDS-A)", "Modem COM2"},
-        {"15 min", "Page", "Network manager, S. Hale", "Modem COM2"},
-        {"15 min", "E-mail", "noc@greyfield.co.uk", "SMTP"},
-        {"45 min", "E-mail", "IT Services director", "MAPI"},
-    }};
-    int ry = table.top() + 18;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        ui_table_row(p, QRect(table.left(), ry, table.width(), 16), columns,
-                     {rows[i][0], rows[i][1], rows[i][2], rows[i][3]}, i == 0);
-        ry += 17;
-    }
+    constexpr std::array<ui_column, 4> columns = {{{"After", 48}, {"Action", 50}, {"To", 152}, {"By", 84}}};
+    const std::array<const char*, 16> rows = {
+        "0 min", "Page", "On-call engineer (rota LDS-A)", "Modem COM2",
+        "15 min", "Page", "Network manager, S. Hale", "Modem COM2",
+        "15 min", "E-mail", "noc@greyfield.co.uk", "SMTP",
+        "45 min", "E-mail", "IT Services director", "MAPI",
+    };
+    ui_list(p, QRect(steps.left() + 8, steps.top() + 12, steps.width() - 16, 90), columns, rows, 0, 17);
     y = steps.bottom() + 12;
 
     const int half = (r - l) / 2 - 4;

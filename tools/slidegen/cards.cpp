@@ -244,8 +244,8 @@ void closing_draw(QPainter& p, QSize size)
         {"Tavimor Enterprise, all six modules, up to 1,500 devices", "$11,500"},
         {"Tavimor Enterprise, all six modules, up to 5,000 devices", "$19,500"},
         {"Collector licence, each", "$895"},
-        {"Support and updates, each year", "15 %"},
-        {"Upgrade from Tavimor 2.x", "40 %"},
+        {"Support and updates, a year, of the licence price", "15 %"},
+        {"Upgrade from Tavimor 2.x, of the new price", "40 %"},
     }};
     int y = panel.top() + 28;
     for (std::size_t i = 0; i < prices.size(); ++i) {

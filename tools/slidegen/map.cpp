@@ -80,7 +80,7 @@ void legend_draw(QPainter& p, QRect r)
         const QRect sw(r.left() + 7, y + 1, 10, 9);
         p.fillRect(sw, brush);
         ui_outline(p, sw, BMP4_BLACK);
-        ui_text(p, QRect(r.left() + 22, y - 1, 70, 12), QString::fromLatin1(name));
+        ui_text(p, QRect(r.left() + 22, y - 1, r.width() - 24, 12), QString::fromLatin1(name));
         y += 11;
     }
     p.setFont(ui_font(10, true));
@@ -88,14 +88,14 @@ void legend_draw(QPainter& p, QRect r)
     p.setFont(ui_font(10));
     y += 14;
     const std::array<std::pair<bmp4_index, const char*>, 4> links = {{
-        {BMP4_LIME, "Up"},
-        {BMP4_YELLOW, "Degraded"},
+        {BMP4_LIME, "Up, load < 70%"},
+        {BMP4_YELLOW, "Load over 70%"},
         {BMP4_RED, "Down"},
         {BMP4_GREY, "Unknown"},
     }};
     for (const auto& [colour, name] : links) {
         icon_link(p, QPoint(r.left() + 7, y + 5), QPoint(r.left() + 18, y + 5), colour, 2);
-        ui_text(p, QRect(r.left() + 22, y - 1, 70, 12), QString::fromLatin1(name));
+        ui_text(p, QRect(r.left() + 22, y - 1, r.width() - 24, 12), QString::fromLatin1(name));
         y += 11;
     }
 }
@@ -191,7 +191,7 @@ void map_network_draw(QPainter& p, QSize size)
     icon_device(p, london, icon_kind::site, icon_normal, "London City");
     icon_device(p, southampton, icon_kind::site, icon_normal, "Southampton");
 
-    legend_draw(p, QRect(map.right() - 92, map.top() + 2, 90, 133));
+    legend_draw(p, QRect(map.right() - 102, map.top() + 2, 100, 133));
     p.restore();
 }
 

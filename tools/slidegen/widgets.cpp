@@ -408,8 +408,8 @@ void ui_table_header(QPainter& p, QRect r, std::span<const ui_column> columns)
     }
 }
 
-void ui_table_row(QPainter& p, QRect r, std::span<const ui_column> columns,
-                  std::initializer_list<const char*> cells, bool selected)
+void ui_table_row(QPainter& p, QRect r, std::span<const ui_column> columns, std::span<const char* const> cells,
+                  bool selected)
 {
     if (selected)
         ui_fill(p, r, BMP4_NAVY);
@@ -421,11 +421,35 @@ void ui_table_row(QPainter& p, QRect r, std::span<const ui_column> columns,
             break;
         const QRect box(x, r.top(), std::min(c.width, r.right() + 1 - x), r.height());
         p.save();
-        p.setClipRect(box.adjusted(0, 0, -2, 0));
+        p.setClipRect(box.adjusted(0, 0, -2, 0), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         ui_text(p, box.adjusted(4, 0, 0, 0), QString::fromLatin1(*cell), Qt::AlignLeft | Qt::AlignVCenter,
                 selected ? BMP4_WHITE : BMP4_BLACK);
         p.restore();
         x += c.width;
         ++cell;
     }
+}
+
+void ui_table_row(QPainter& p, QRect r, std::span<const ui_column> columns,
+                  std::initializer_list<const char*> cells, bool selected)
+{
+    ui_table_row(p, r, columns, std::span<const char* const>(cells.begin(), cells.size()), selected);
+}
+
+void ui_list(QPainter& p, QRect r, std::span<const ui_column> columns, std::span<const char* const> cells,
+             std::size_t selected, int row_height)
+{
+    const QRect in = ui_sunken_box(p, r);
+    ui_table_header(p, QRect(in.left(), in.top(), in.width() - 16, 17), columns);
+    ui_scroll_v(p, QRect(in.right() - 15, in.top(), 16, in.height()), 0.0);
+    p.save();
+    p.setClipRect(QRect(QPoint(in.left(), in.top() + 17), QPoint(in.right() - 16, in.bottom())));
+    const std::size_t width = columns.size();
+    int y = in.top() + 18;
+    for (std::size_t i = 0; i * width < cells.size(); ++i) {
+        ui_table_row(p, QRect(in.left(), y, in.width() - 16, row_height), columns, cells.subspan(i * width, width),
+                     i == selected);
+        y += row_height;
+    }
+    p.restore();
 }

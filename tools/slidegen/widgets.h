@@ -71,5 +71,12 @@ struct ui_column {
 // A header row of raised column buttons.
 void ui_table_header(QPainter& p, QRect r, std::span<const ui_column> columns);
 // One table row; a selected row is drawn in the highlight colours.
+void ui_table_row(QPainter& p, QRect r, std::span<const ui_column> columns, std::span<const char* const> cells,
+                  bool selected = false);
 void ui_table_row(QPainter& p, QRect r, std::span<const ui_column> columns,
                   std::initializer_list<const char*> cells, bool selected = false);
+// A sunken list: header, rows of cells (one per column, row after row) and
+// a scroll bar; the row at index selected is highlighted, none if ui_none.
+inline constexpr std::size_t ui_none = static_cast<std::size_t>(-1);
+void ui_list(QPainter& p, QRect r, std::span<const ui_column> columns, std::span<const char* const> cells,
+             std::size_t selected, int row_height = 15);
