@@ -31,12 +31,20 @@ void fuzz_check(bool ok)
         std::abort();
 }
 
+// A name without '*' names the same entry at every search, whatever earlier
+// searches cut. A '*' is a wildcard, and a cut may end what it matched.
+bool fuzz_is_literal(const char* name)
+{
+    return name && !std::strchr(name, '*');
+}
+
 // A found value is never longer than the limit, and a failed getter leaves
 // its out-value alone.
 void fuzz_getters(std::int16_t count, prop_list props, const char* name)
 {
     const char* value = XVTCM_find_prop(count, props, name);
-    fuzz_check(XVTCM_has_prop(count, props, name) == (value != nullptr));
+    if (fuzz_is_literal(name))
+        fuzz_check(XVTCM_has_prop(count, props, name) == (value != nullptr));
     if (value)
         fuzz_check(strnlen(value, PROP_VALUE_MAX + 1) <= PROP_VALUE_MAX);
 
@@ -97,11 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 0; k < texts.size(); ++k)
         list[k] = texts[k].get();
     fuzz_getters(count, list.get(), name.get());
-    // The search cuts values in place; a second one finds the same. A '*'
-    // in the name is a wildcard, and a cut may end what it matched.
+    // The search cuts values in place; a second one finds the same.
     const char* first = XVTCM_find_prop(count, list.get(), name.get());
     const char* second = XVTCM_find_prop(count, list.get(), name.get());
-    if (!std::strchr(name.get(), '*'))
+    if (fuzz_is_literal(name.get()))
         fuzz_check(first == second);
     fuzz_getters(count, list.get(), nullptr);
     return 0;
