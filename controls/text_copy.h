@@ -7,13 +7,14 @@
 
 // Copies at most N - 1 characters of src into dst and terminates it, so the
 // field never overflows whatever the caller hands in; a null src empties it.
+// src may point into the field itself.
 template <std::size_t N>
 void controls_copy_text(char (&dst)[N], const char* src)
 {
     static_assert(N > 0);
     const std::string_view text = src ? std::string_view(src) : std::string_view();
     const std::size_t len = text.size() < N - 1 ? text.size() : N - 1;
-    std::memcpy(dst, text.data(), len);
+    std::memmove(dst, text.data(), len);
     dst[len] = '\0';
 }
 

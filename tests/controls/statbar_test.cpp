@@ -179,6 +179,17 @@ TEST_F(Statbar, PlainIsWhiteWithOneBlackLineOnTop)
     }
 }
 
+TEST_F(Statbar, WithoutPropertiesItSaysSoAndDocksEmpty)
+{
+    const win_id bar = statbar_create(1, 0, 0, 0, 0, 0, nullptr, parent, 0, 0, "");
+    ASSERT_NE(bar, NULL_WIN);
+    EXPECT_EQ(message_texts(), std::vector<std::string>{"Could not get properties for statbar!"});
+    EXPECT_EQ(shown(parent), "");
+    rect r{};
+    tk_win_outer_rect(bar, &r);
+    EXPECT_EQ(r.top, 200 - STATBAR_HEIGHT);
+}
+
 TEST_F(Statbar, EmptyTextsBringBackTheDefault)
 {
     const win_id bar = make_bar(parent, {"Starting", "DEFAULT_TEXT=Ready"});

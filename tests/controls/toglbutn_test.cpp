@@ -438,6 +438,24 @@ TEST_F(Toglbutn, ChangingTheStateEndsAPressWithoutANotice)
     EXPECT_TRUE(notices.empty());
 }
 
+TEST_F(Toglbutn, WithoutPropertiesItSaysSoAndShowsNoTitle)
+{
+    const win_id button = toglbutn_create(1, 0, 0, 0, 0, 0, nullptr, parent, 0, 0, "");
+    ASSERT_NE(button, NULL_WIN);
+    EXPECT_EQ(message_texts(), std::vector<std::string>{"Could not get properties for toglbutn!"});
+    char buf[20];
+    EXPECT_STREQ(toglbutn_get_title(button, buf, sizeof buf), "no title");
+    EXPECT_EQ(toglbutn_get_state(button), UP);
+    EXPECT_EQ(toglbutn_is_toggle(button), 1);
+}
+
+TEST_F(Toglbutn, ANoticeFromAWindowThatIsNoControlFails)
+{
+    toglbutn_notify(parent, TOGLBUTN_NOTICE_UP);
+    EXPECT_EQ(message_texts(), std::vector<std::string>{"XVTCM_notify failed in toglbutn notify"});
+    EXPECT_TRUE(notices.empty());
+}
+
 TEST_F(Toglbutn, OperationsOnAWindowThatIsNoButtonDoNothing)
 {
     char buf[8] = "x";
