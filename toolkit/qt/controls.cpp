@@ -78,6 +78,8 @@ void ctl_notify_scroll(win_id ctl, std::int16_t action, int pos)
 void sbar_connect(ctl_scroll_bar* bar, win_id ctl)
 {
     bar->setTracking(false);
+    // Qt's menu of the bar would move it without a word to its owner.
+    bar->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, ctl](int action) {
         const int wanted = bar->sliderPosition();
         std::int16_t code = 0;

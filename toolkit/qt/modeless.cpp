@@ -6,9 +6,11 @@
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_print.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -77,6 +79,9 @@ win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t ev
                                                   flags, event_mask, eh, data);
     if (win == NULL_WIN)
         return NULL_WIN;
+    // The face of a dialog, as on the toolkit's modal ones.
+    if (QImage* face = tkqt::backing_image(win))
+        face->fill(QApplication::palette().color(QPalette::Window));
 
     for (std::size_t i = 0; i < dialog->count; ++i) {
         const tk_res_control& c = dialog->controls[i];
