@@ -53,9 +53,10 @@ void ctl_notify(win_id ctl, const control_info& info)
 control_info ctl_info_of(win_id ctl)
 {
     control_info info{};
-    info.id = tkqt::control_id(ctl);
-    const tkqt::window_rec* w = tkqt::find_window(ctl);
-    info.type = w != nullptr ? w->type : 0;
+    if (const tkqt::window_rec* w = tkqt::find_window(ctl)) {
+        info.id = w->ctl_id;
+        info.type = w->type;
+    }
     info.win = ctl;
     return info;
 }
