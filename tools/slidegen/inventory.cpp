@@ -31,7 +31,7 @@ void inventory_draw(QPainter& p, QSize size)
     ui_fill(p, client, BMP4_SILVER);
 
     const std::array<const char*, 48> devices = {
-        "leeds-rtr1", "Router", "Kestrel K-900", "K9-40217", "KOS 9.2(1)", "Floor 1, comms room",
+        "leeds-rtr1", "Router", "Kestrel K-900", "K9-40217", "KOS 9.2(1)", "Floor 3, comms room",
         "leeds-rtr2", "Router", "Kestrel K-400", "K4-11873", "KOS 9.1(4)", "Floor 3, riser",
         "lds-sw3", "Switch", "Brightline BL-32", "BL3-05521", "BLS 2.4", "Floor 3, riser",
         "lds-hub31", "Hub", "Fenwick FH-24", "FH24-7781", "FHM 3.1", "Floor 3, riser",

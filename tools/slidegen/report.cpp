@@ -29,7 +29,7 @@ void report_draw(QPainter& p, QSize size)
     ui_status_bar(p, client, {{90, "Page 1 of 3"}, {170, "Scheduled: 1st of month, 06:00"}, {0, "Mail to: IT Services"}});
     ui_fill(p, client, BMP4_GREY);
 
-    const QRect page(client.left() + 14, client.top() + 8, client.width() - 28 - 16, client.height() + 40);
+    const QRect page(client.left() + 14, client.top() + 6, client.width() - 28 - 16, client.height() + 40);
     ui_scroll_v(p, QRect(client.right() - 15, client.top(), 16, client.height()), 0.0);
     // The page runs on below the window; only its top shows.
     p.save();
@@ -60,12 +60,13 @@ void report_draw(QPainter& p, QSize size)
         {"Bristol - Cardiff", "128k", "100.00 %", "0", "-", 100.0},
     }};
     const std::array<std::pair<const char*, int>, 6> heads = {{
-        {"Link", 0}, {"Speed", 178}, {"Available", 222}, {"Outages", 290}, {"Longest", 344}, {"99.0 %      100 %", 400},
+        {"Link", 0}, {"Speed", 178}, {"Available", 222}, {"Outages", 290}, {"Longest", 344}, {"99 %", 400},
     }};
     int y = page.top() + 56;
     p.setFont(ui_serif(13, true));
     for (const auto& [text, x] : heads)
         ui_text(p, QRect(l + x, y, 120, 16), QString::fromLatin1(text));
+    ui_text(p, QRect(r - 60, y, 60, 16), "100 %", Qt::AlignRight | Qt::AlignVCenter);
     y += 18;
     ui_fill(p, QRect(l, y - 1, r - l, 1), BMP4_BLACK);
     const int bar_left = l + 400;
@@ -89,7 +90,7 @@ void report_draw(QPainter& p, QSize size)
     ui_text(p, QRect(l, y, 200, 16), "Whole network");
     ui_text(p, QRect(l + 212, y, 60, 16), "99.89 %", Qt::AlignRight | Qt::AlignVCenter);
     ui_text(p, QRect(l + 290, y, 40, 16), "10", Qt::AlignRight | Qt::AlignVCenter);
-    y += 19;
+    y += 17;
     p.setFont(ui_serif(13, false, true));
     ui_text(p, QRect(l, y, r - l, 16),
             "Alarms this month: 3,412 raised; correlation folded 2,870 of them into 211 root alarms.");
