@@ -19,7 +19,7 @@ tk_print_record* tk_print_record_create(std::int32_t* size_out);
 void tk_print_record_free(tk_print_record* rec);
 // The PDF file the record's latest job went into (empty before the first
 // job), or null when the record prints on a printer.
-const char* tk_print_record_file(const tk_print_record* rec);
+const char* tk_print_record_file(tk_print_record* rec);
 // The page-setup dialog on the record; true when the user accepted it.
 bool tk_print_setup(tk_print_record* rec);
 

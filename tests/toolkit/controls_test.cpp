@@ -177,7 +177,8 @@ TEST_F(ScrollBarTest, OwnerMovesTheBarWhileHandlingAnAction)
 
 TEST_F(ScrollBarTest, DraggedThumbTracksThenReportsWhereItWasLetGo)
 {
-    // The thumb of 10 in 0..100 at 30 sits a little above the middle.
+    // A thumb half the range long at the top covers the upper half of the
+    // groove: pressed at 40 it is grabbed, and it can go down to 50.
     tk_sbar_set_proportion(vbar, 50);
     tk_sbar_set_pos(vbar, 0);
     tk_test_mouse(vbar, E_MOUSE_DOWN, pnt{40, 10});

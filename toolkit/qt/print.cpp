@@ -32,6 +32,8 @@
 constexpr int pdf_dpi = 300;
 
 struct tk_print_record {
+    // Made at the first use: finding the printers takes longer than
+    // everything else a program does at its start.
     std::unique_ptr<QPrinter> printer;
     bool to_pdf = false;
     std::string pdf_file; // the file of the latest job, empty before the first
@@ -70,6 +72,19 @@ QPrinterInfo print_default_printer()
             info = all.first();
     }
     return info;
+}
+
+QPrinter& print_printer(tk_print_record& rec)
+{
+    if (rec.printer == nullptr) {
+        rec.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        const QPrinterInfo info = print_default_printer();
+        if (info.isNull())
+            print_aim_at_pdf(rec);
+        else
+            print_aim_at_printer(rec, info);
+    }
+    return *rec.printer;
 }
 
 // The job's title, made fit to be a file name.
@@ -175,12 +190,6 @@ tk_print_record* tk_print_record_create(std::int32_t* size_out)
         tk_set_last_error(TK_ERR_NO_MEMORY);
         return nullptr;
     }
-    rec->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const QPrinterInfo info = print_default_printer();
-    if (info.isNull())
-        print_aim_at_pdf(*rec);
-    else
-        print_aim_at_printer(*rec, info);
     if (size_out != nullptr)
         *size_out = static_cast<std::int32_t>(sizeof(tk_print_record));
     return rec;
@@ -195,10 +204,11 @@ void tk_print_record_free(tk_print_record* rec)
     delete rec;
 }
 
-const char* tk_print_record_file(const tk_print_record* rec)
+const char* tk_print_record_file(tk_print_record* rec)
 {
     if (rec == nullptr)
         return tkqt::refuse(), nullptr;
+    print_printer(*rec);
     return rec->to_pdf ? rec->pdf_file.c_str() : nullptr;
 }
 
@@ -211,6 +221,7 @@ bool tk_print_setup(tk_print_record* rec)
         tk_set_last_error(TK_ERR_INVALID_OP);
         return false;
     }
+    print_printer(*rec);
     QDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     const setup_form form = setup_build(dialog, *rec);
@@ -235,7 +246,7 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title)
         tk_set_last_error(TK_ERR_INVALID_OP); // one job at a time on a record
         return NULL_WIN;
     }
-    QPrinter& printer = *rec->printer;
+    QPrinter& printer = print_printer(*rec);
     printer.setDocName(QString::fromLatin1(title != nullptr ? title : ""));
     if (rec->to_pdf) {
         const QString folder = print_documents_folder();
