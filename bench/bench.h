@@ -4,7 +4,8 @@
 
 // Child modes: show a window, return once its first paint is done.
 int bench_child_app(int argc, char** argv);  // the demonstration's task window and first slide
-int bench_child_bare(int argc, char** argv); // a bare Qt window painting itself grey
+// A bare Qt window painting itself grey, with or without a line of text.
+int bench_child_bare(int argc, char** argv, bool with_text);
 
 // Runs `runs` children of each mode from `self` and prints the medians.
 void bench_startup(const char* self, int runs);

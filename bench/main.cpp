@@ -15,11 +15,14 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--child-app") == 0)
         return bench_child_app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--child-bare") == 0)
-        return bench_child_bare(argc, argv);
+        return bench_child_bare(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--child-bare-text") == 0)
+        return bench_child_bare(argc, argv, true);
 
     int runs = 11;
     if (argc > 1 && argv[1][0] != '-') {
         runs = std::max(1, std::atoi(argv[1]));
+        argv[1] = argv[0];
         --argc;
         ++argv;
     }

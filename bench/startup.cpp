@@ -70,18 +70,22 @@ void bench_startup(const char* self, int runs)
     // Both children run on the same platform: the offscreen one unless the
     // caller chose another.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<double> app, bare;
+    std::vector<double> app, bare, bare_text;
     for (int i = 0; i < runs; ++i) {
         bare.push_back(run_child_ms(self, "--child-bare"));
+        bare_text.push_back(run_child_ms(self, "--child-bare-text"));
         app.push_back(run_child_ms(self, "--child-app"));
     }
-    if (std::any_of(app.begin(), app.end(), [](double t) { return t < 0; }) ||
-        std::any_of(bare.begin(), bare.end(), [](double t) { return t < 0; })) {
-        std::printf("start-up: a child run failed\n");
-        return;
+    for (const auto* times : {&app, &bare, &bare_text}) {
+        if (std::any_of(times->begin(), times->end(), [](double t) { return t < 0; })) {
+            std::printf("start-up: a child run failed\n");
+            return;
+        }
     }
-    const double a = median(app), b = median(bare);
-    std::printf("start-up to first paint, median of %d runs: demonstration %.1f ms, bare Qt window %.1f ms, "
-                "ratio %.2f (goal at most 1.30)\n",
-                runs, a, b, a / b);
+    const double a = median(app), b = median(bare), t = median(bare_text);
+    std::printf("start-up to first paint, median of %d runs (goal: at most 1.30 times the bare window):\n"
+                "  demonstration            %7.1f ms\n"
+                "  bare Qt window           %7.1f ms   ratio %.2f\n"
+                "  bare Qt window with text %7.1f ms   ratio %.2f\n",
+                runs, a, b, a / b, t, a / t);
 }
