@@ -1,0 +1,320 @@
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+#include "toolkit/tk_draw.h"
+#include "toolkit/tk_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t CAPTION_ATTRS = 0x0913; // what the application asks for
+
+std::int32_t quiet_eh(win_id, event*)
+{
+    return 0;
+}
+
+struct scroll_report {
+    te_id te;
+    std::int32_t v, lines, h;
+    bool operator==(const scroll_report&) const = default;
+};
+std::vector<scroll_report> reports;
+
+void record_scroll(te_id te, std::int32_t v, std::int32_t lines, std::int32_t h)
+{
+    reports.push_back({te, v, lines, h});
+}
+
+class TextEditTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const tk_config config{0, 0, "TeTest", "TeTest", "Text edit test"};
+        task = tk_test_app_open(0, quiet_eh, &config);
+        ASSERT_NE(task, NULL_WIN);
+        tk_test_resize(task, 640, 480);
+        tk_test_process_events();
+        reports.clear();
+    }
+    void TearDown() override { tk_test_app_close(); }
+
+    // Line height of the document font, as the application computes it.
+    int line_height(const font_desc& font)
+    {
+        tk_font_set(task, &font);
+        const font_metrics m = tk_font_metrics(task);
+        return m.leading + m.ascent + m.descent;
+    }
+
+    // An object with `count` numbered lines whose inside holds `shown` of
+    // them: half a line more than that, less its border.
+    te_id make_doc(int count, int shown)
+    {
+        const font_desc font = tk_font_make(FONT_FAMILY_HELVETICA, FONT_STYLE_PLAIN, 10);
+        const int lh = line_height(font);
+        rect r;
+        tk_rect_set(&r, 10, 40, 300, static_cast<std::int16_t>(40 + shown * lh + lh / 2));
+        const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+        tk_te_suspend(te);
+        for (int i = 0; i < count; ++i)
+            tk_te_append(te, ("line " + std::to_string(i)).c_str());
+        tk_te_resume(te);
+        tk_test_process_events();
+        return te;
+    }
+
+    win_id task = NULL_WIN;
+};
+
+TEST_F(TextEditTest, CountsEveryParagraphAsOneLine)
+{
+    const font_desc font{};
+    rect r;
+    tk_rect_set(&r, 2, 435, 638, 477);
+    const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+    ASSERT_NE(te, NULL_TE);
+    EXPECT_EQ(tk_te_line_count(te), 0);
+
+    // Empty paragraphs count, the first one too: captions and documents
+    // use them as blank lines.
+    const char* texts[] = {"", "second", "", "fourth line, longer than the others"};
+    for (const char* t : texts)
+        ASSERT_TRUE(tk_te_append(te, t));
+    ASSERT_EQ(tk_te_line_count(te), 4);
+    char buf[64];
+    for (int i = 0; i < 4; ++i)
+        EXPECT_STREQ(tk_te_get_line(te, i, buf, sizeof buf), texts[i]) << i;
+
+    char small[7];
+    EXPECT_STREQ(tk_te_get_line(te, 3, small, sizeof small), "fourth") << "cut to the buffer";
+    EXPECT_EQ(tk_te_get_line(te, 4, buf, sizeof buf), nullptr);
+
+    tk_te_clear(te);
+    EXPECT_EQ(tk_te_line_count(te), 0);
+    ASSERT_TRUE(tk_te_append(te, ""));
+    EXPECT_EQ(tk_te_line_count(te), 1);
+}
+
+TEST_F(TextEditTest, ReportsItsRectangleAsLastSet)
+{
+    const font_desc font{};
+    rect r;
+    tk_rect_set(&r, 2, 435, 638, 477);
+    const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+    // The second is the caption's hiding place: below the window, bottom
+    // above top.
+    const rect cases[] = {{435, 2, 477, 638}, {525, 2, 30, 638}, {-5, -20, 10, 4000}};
+    for (const rect& c : cases) {
+        tk_te_move(te, &c);
+        rect out{};
+        ASSERT_EQ(tk_te_get_rect(te, &out), &out);
+        EXPECT_EQ(out.top, c.top);
+        EXPECT_EQ(out.left, c.left);
+        EXPECT_EQ(out.bottom, c.bottom);
+        EXPECT_EQ(out.right, c.right);
+    }
+}
+
+TEST_F(TextEditTest, DestroyedHandleIsRefusedAndNeverReused)
+{
+    const font_desc font{};
+    rect r;
+    tk_rect_set(&r, 0, 0, 100, 40);
+    const te_id first = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+    ASSERT_TRUE(tk_te_append(first, "text"));
+    tk_te_destroy(first);
+
+    tk_set_last_error(TK_ERR_NONE);
+    EXPECT_FALSE(tk_te_append(first, "more"));
+    EXPECT_EQ(tk_last_error(), TK_ERR_BAD_ARG);
+    tk_set_last_error(TK_ERR_NONE);
+    EXPECT_EQ(tk_te_line_count(first), 0);
+    EXPECT_EQ(tk_last_error(), TK_ERR_BAD_ARG);
+    rect out{};
+    EXPECT_EQ(tk_te_get_rect(first, &out), nullptr);
+    EXPECT_EQ(tk_te_window(first), NULL_WIN);
+    tk_te_destroy(first); // twice is harmless
+
+    const te_id second = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+    EXPECT_NE(second, NULL_TE);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(tk_te_window(second), task);
+
+    tk_set_last_error(TK_ERR_NONE);
+    EXPECT_EQ(tk_te_create(NULL_WIN, &r, CAPTION_ATTRS, &font, 0, 0), NULL_TE);
+    EXPECT_EQ(tk_last_error(), TK_ERR_BAD_ARG);
+}
+
+TEST_F(TextEditTest, ScrollsByLinesWithinTheText)
+{
+    const te_id te = make_doc(100, 10);
+    EXPECT_EQ(tk_te_line_count(te), 100);
+    EXPECT_EQ(tk_te_v_origin(te), 0);
+
+    // Positive amounts go toward the beginning; the last line stops at the
+    // bottom of the object, so the first line shown is at most 100 - 10.
+    const struct {
+        std::int32_t amount;
+        std::int32_t origin;
+    } steps[] = {{-1, 1}, {-10, 11}, {3, 8}, {100, 0}, {-30, 30}, {-1000, 90}, {-1, 90}, {10, 80}};
+    for (const auto& s : steps) {
+        tk_te_scroll_lines(te, s.amount);
+        EXPECT_EQ(tk_te_v_origin(te), s.origin) << "after " << s.amount;
+    }
+    char buf[32];
+    EXPECT_STREQ(tk_te_get_line(te, tk_te_v_origin(te), buf, sizeof buf), "line 80");
+
+    tk_te_home(te);
+    EXPECT_EQ(tk_te_v_origin(te), 0);
+    EXPECT_EQ(tk_te_h_origin(te), 0);
+}
+
+TEST_F(TextEditTest, TellsItsCallbackWhatChanged)
+{
+    const te_id te = make_doc(0, 10);
+    tk_te_set_scroll_callback(te, record_scroll);
+
+    // Filling while suspended is reported once, at the resume.
+    tk_te_suspend(te);
+    for (int i = 0; i < 40; ++i)
+        tk_te_append(te, "x");
+    EXPECT_TRUE(reports.empty());
+    tk_te_resume(te);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], (scroll_report{te, -1, 40, -1}));
+
+    const struct {
+        const char* what;
+        void (*action)(te_id);
+        std::vector<scroll_report> expected;
+    } cases[] = {
+        {"line down", [](te_id t) { tk_te_scroll_lines(t, -1); }, {{te, 1, -1, -1}}},
+        {"page down", [](te_id t) { tk_te_scroll_lines(t, -10); }, {{te, 11, -1, -1}}},
+        {"past the end", [](te_id t) { tk_te_scroll_lines(t, -100); }, {{te, 30, -1, -1}}},
+        {"no move at the end", [](te_id t) { tk_te_scroll_lines(t, -1); }, {}},
+        {"append", [](te_id t) { tk_te_append(t, "y"); }, {{te, -1, 41, -1}}},
+        {"home", [](te_id t) { tk_te_home(t); }, {{te, 0, -1, -1}}},
+        {"clear", [](te_id t) { tk_te_clear(t); }, {{te, -1, 0, -1}}},
+    };
+    for (const auto& c : cases) {
+        reports.clear();
+        c.action(te);
+        EXPECT_EQ(reports, c.expected) << c.what;
+    }
+}
+
+TEST_F(TextEditTest, ScrollsByPixelsHorizontally)
+{
+    const te_id te = make_doc(20, 10);
+    tk_te_append(te, std::string(300, 'W').c_str());
+    tk_test_process_events();
+    tk_te_set_scroll_callback(te, record_scroll);
+
+    tk_te_scroll_pixels(te, -30);
+    EXPECT_EQ(tk_te_h_origin(te), 30);
+    tk_te_scroll_pixels(te, 10);
+    EXPECT_EQ(tk_te_h_origin(te), 20);
+    tk_te_scroll_pixels(te, 100);
+    EXPECT_EQ(tk_te_h_origin(te), 0) << "never left of the start";
+    const std::vector<scroll_report> expected{{te, -1, -1, 30}, {te, -1, -1, 20}, {te, -1, -1, 0}};
+    EXPECT_EQ(reports, expected);
+
+    tk_te_scroll_lines(te, -5);
+    tk_te_scroll_pixels(te, -50);
+    reports.clear();
+    tk_te_home(te);
+    EXPECT_EQ(reports, (std::vector<scroll_report>{{te, 0, -1, 0}}));
+}
+
+TEST_F(TextEditTest, FontChangeKeepsTheOriginWithinTheText)
+{
+    const te_id te = make_doc(30, 10);
+    tk_te_scroll_lines(te, -20);
+    ASSERT_EQ(tk_te_v_origin(te), 20);
+
+    // Smaller lines show more of them, so the last first line comes up.
+    const font_desc big = tk_font_make(FONT_FAMILY_TIMES, FONT_STYLE_PLAIN, 24);
+    tk_te_set_font(te, &big);
+    const font_desc got = tk_te_get_font(te);
+    EXPECT_EQ(got.family, big.family);
+    EXPECT_EQ(got.size, big.size);
+    EXPECT_EQ(tk_te_v_origin(te), 20) << "bigger lines: the origin can stay";
+
+    const font_desc small = tk_font_make(FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 6);
+    tk_te_set_font(te, &small);
+    EXPECT_LT(tk_te_v_origin(te), 20);
+    EXPECT_GE(tk_te_v_origin(te), 0);
+}
+
+TEST_F(TextEditTest, GoesWithItsWindow)
+{
+    rect r;
+    tk_rect_set(&r, 10, 10, 300, 200);
+    const win_id doc = tk_win_create(W_DOC, &r, "Doc", 0, task, WSF_SIZE | WSF_CLOSE | WSF_TITLE, -1, quiet_eh, 0);
+    ASSERT_NE(doc, NULL_WIN);
+    event ev{};
+    ev.type = E_UPDATE;
+    EXPECT_FALSE(tk_te_process_event(doc, &ev)) << "a window without objects";
+    EXPECT_FALSE(tk_te_process_event(doc, nullptr));
+
+    const font_desc font{};
+    tk_rect_set(&r, 10, 40, 200, 150);
+    const te_id te = tk_te_create(doc, &r, CAPTION_ATTRS, &font, 0, 0);
+    ASSERT_NE(te, NULL_TE);
+    tk_te_set_scroll_callback(te, record_scroll);
+    tk_win_destroy(doc);
+    tk_test_process_events();
+
+    tk_set_last_error(TK_ERR_NONE);
+    EXPECT_FALSE(tk_te_append(te, "late"));
+    EXPECT_EQ(tk_last_error(), TK_ERR_BAD_ARG);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(TextEditTest, CaptionShowsDarkTextOnTheWindowsGrey)
+{
+    tk_clear(task, COLOR_GRAY);
+    rect client;
+    tk_win_client_rect(task, &client);
+    rect r;
+    tk_rect_set(&r, client.left + 2, client.bottom - 45, client.right - 2, client.bottom - 3);
+    const font_desc font{};
+    const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+    tk_te_suspend(te);
+    tk_te_append(te, "Tavimor watches every device of your network");
+    tk_te_append(te, "and tells you at once what went wrong");
+    tk_te_resume(te);
+    tk_test_process_events();
+
+    const tk_image img = tk_test_grab(task);
+    ASSERT_GT(img.width, r.right);
+    ASSERT_GT(img.height, client.bottom - 4);
+    tk_image_save_png(img, (testing::TempDir() + "caption.png").c_str());
+
+    // Each of the two lines leaves dark pixels in its half of the object;
+    // between and around them the grey shows through.
+    const int mid = (r.top + r.bottom) / 2;
+    int dark_upper = 0, dark_lower = 0, grey = 0;
+    for (int y = r.top + 1; y < r.bottom - 1; ++y)
+        for (int x = r.left + 1; x < r.right - 1; ++x) {
+            const std::uint32_t p = img.at(x, y);
+            if ((p & 0xFF) < 0x40)
+                ++(y < mid ? dark_upper : dark_lower);
+            else if (p == 0x808080)
+                ++grey;
+        }
+    EXPECT_GT(dark_upper, 50);
+    EXPECT_GT(dark_lower, 50);
+    EXPECT_GT(grey, (r.right - r.left) * (r.bottom - r.top) / 2);
+    // The sunken border: a dark line inside its top edge, light ones at
+    // the bottom.
+    EXPECT_LT(img.at(r.left + 20, r.top + 1) & 0xFF, 0x40u);
+    EXPECT_GT(img.at(r.left + 20, r.bottom - 1) & 0xFF, 0xB0u);
+}
+
+} // namespace
