@@ -184,6 +184,8 @@ void overview_draw(QPainter& p, QSize size)
         const char* name;
         const char* line2;
     };
+    // Map shows the product's mark and Collector Setup the collector's
+    // own icon; the others show their tool-button glyph doubled.
     const std::array<program, 10> programs = {{
         {glyph_kind::open, "Tavimor", "Map"},
         {glyph_kind::bell, "Tavimor", "Alarms"},
@@ -192,7 +194,7 @@ void overview_draw(QPainter& p, QSize size)
         {glyph_kind::table, "Tavimor", "Inventory"},
         {glyph_kind::report, "Tavimor", "Reports"},
         {glyph_kind::find, "MIB", "Toolkit"},
-        {glyph_kind::level_up, "Collector", "Setup"},
+        {glyph_kind::discover, "Collector", "Setup"},
         {glyph_kind::note, "Read Me", ""},
         {glyph_kind::help, "Tavimor", "Help"},
     }};
@@ -204,6 +206,8 @@ void overview_draw(QPainter& p, QSize size)
         const QPoint icon(cx - 16, cy);
         if (i == 0)
             icon_logo(p, QRect(icon, QSize(32, 32)));
+        else if (i == 7)
+            icon_device(p, QPoint(cx, cy + 18), icon_kind::collector, icon_normal);
         else
             icon_program(p, icon, programs[i].glyph);
         p.setFont(ui_font(11));

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -42,11 +42,11 @@ std::vector<double> samples_today()
     return v;
 }
 
+// A plot of one day: hours 0 to 24 across, 0 to y_max up.
 struct graph_area {
     QRect plot;
-    double hours;  // span of the x axis
-    double y_max;  // value at the top of the plot
-    int x(double hour) const { return plot.left() + static_cast<int>(hour / hours * (plot.width() - 1)); }
+    double y_max;
+    int x(double hour) const { return plot.left() + static_cast<int>(hour / 24.0 * (plot.width() - 1)); }
     int y(double value) const
     {
         return plot.bottom() - static_cast<int>(value / y_max * (plot.height() - 1));
@@ -57,7 +57,7 @@ struct graph_area {
 graph_area graph_axes(QPainter& p, QRect box, double y_max, int y_step, const char* unit, int hour_step)
 {
     const QRect in = ui_sunken_box(p, box);
-    graph_area g{QRect(QPoint(in.left() + 34, in.top() + 8), QPoint(in.right() - 10, in.bottom() - 18)), 24.0, y_max};
+    graph_area g{QRect(QPoint(in.left() + 34, in.top() + 8), QPoint(in.right() - 10, in.bottom() - 18)), y_max};
     p.setFont(ui_font(10));
     QPen grid(ui_c(BMP4_SILVER));
     grid.setStyle(Qt::DotLine);

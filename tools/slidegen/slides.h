@@ -6,8 +6,8 @@
 #include <QSize>
 
 void title_draw(QPainter& p, QSize size);     // 300: product, tagline, maker
-void maker_draw(QPainter& p, QSize size);     // 301: the maker's card
-void overview_draw(QPainter& p, QSize size);  // 302: what the product does
+void maker_draw(QPainter& p, QSize size);     // 301: About box: maker, release, licence
+void overview_draw(QPainter& p, QSize size);  // 302: the program group of the modules
 void map_network_draw(QPainter& p, QSize size);  // 303: the network of sites
 void map_segment_draw(QPainter& p, QSize size);  // 304: one floor, devices and links
 void alarms_draw(QPainter& p, QSize size);       // 305: the alarm browser
@@ -18,4 +18,4 @@ void collectors_draw(QPainter& p, QSize size);   // 309: remote collectors
 void threshold_draw(QPainter& p, QSize size);    // 310: a threshold
 void notify_draw(QPainter& p, QSize size);       // 311: escalation and paging
 void report_draw(QPainter& p, QSize size);       // 312: an availability report
-void closing_draw(QPainter& p, QSize size);      // 313: available now
+void closing_draw(QPainter& p, QSize size);      // 313: prices and where to order
