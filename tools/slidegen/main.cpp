@@ -73,7 +73,7 @@ int main(int argc, char** argv)
             s.draw(p, image.size());
         }
         // A blended pixel would be snapped to some unrelated palette colour;
-        // refuse the picture rather than write the speckle.
+        // refuse the picture rather than write stray dots.
         const int stray = stray_pixels(image);
         if (stray > 0) {
             std::fprintf(stderr, "slidegen: slide %d has %d pixels off the palette\n", s.id, stray);
