@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
