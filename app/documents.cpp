@@ -1,0 +1,295 @@
+#include "app/documents.h"
+
+#include "app/doc_scroll.h"
+#include "app/main_toolbar.h"
+#include "app/task.h"
+#include "app/toolbar_def.h"
+#include "controls/toglbutn.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+#include "toolkit/tk_draw.h"
+
+std::array<doc_entry, DOC_COUNT> doc_table = {{
+    {NULL_WIN, NULL_WIN, -1, 1, 700, 29},  // information
+    {NULL_WIN, NULL_WIN, -1, 1, 800, 76},  // questions
+    {NULL_WIN, NULL_WIN, -1, 1, 1200, 322}, // the reviews, in the order of the reviews dialog
+    {NULL_WIN, NULL_WIN, -1, 1, 1800, 22},
+    {NULL_WIN, NULL_WIN, -1, 1, 2100, 93},
+    {NULL_WIN, NULL_WIN, -1, 1, 2400, 37},
+}};
+std::array<font_desc, DOC_COUNT> doc_fonts{};
+std::int16_t last_doc = 0;
+std::int16_t doc_size_seen = 0;
+
+namespace {
+
+constexpr std::uint32_t DOC_WIN_FLAGS = 0x0883;
+constexpr std::uint32_t DOC_TEXT_ATTRS = 0x0913;
+constexpr int LINE_BUFFER = 256;
+
+// The first document window leaves room for the main toolbar above it and
+// a margin on the other sides of the task window.
+constexpr int PLACE_TOP = 70;
+constexpr int PLACE_SIDE = 10;
+constexpr int PLACE_BOTTOM = 50;
+
+// Entry 0 is the toolbar's title, not a property.
+const std::array<const char*, 9> doc_toolbar_def = {
+    "AUTOSIZED",
+    "SEPARATOR=12",
+    "PICBUTN=112,212,\"Close\"",
+    "SEPARATOR=12",
+    "PICBUTN=111,211,\"Print\"",
+    "SEPARATOR=12",
+    "LISTBUTTON=113,\"10;12;14;16;18;20;22;24\"",
+    "SEPARATOR=12",
+    "LISTBUTTON=114,\"Helvetica;Times;Courier\"",
+};
+
+// By item position of the two lists of the document toolbar.
+constexpr std::array<std::int16_t, 8> font_sizes = {10, 12, 14, 16, 18, 20, 22, 24};
+constexpr std::array<std::int16_t, 3> font_families = {FONT_FAMILY_HELVETICA, FONT_FAMILY_TIMES,
+                                                      FONT_FAMILY_COURIER};
+
+constexpr font_desc default_font{DOC_FONT_FAMILY, DOC_FONT_STYLE, DOC_FONT_SIZE};
+
+win_id task_window() { return static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)); }
+
+te_id doc_text(win_id win) { return static_cast<te_id>(tk_win_get_data(win)); }
+
+// The entry's window is gone or about to go: the button that opened it
+// comes back up.
+void doc_forget(int doc)
+{
+    doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
+    entry.window = NULL_WIN;
+    if (entry.command != -1)
+        main_button_set(entry.command, UP);
+    entry.closed = 1;
+}
+
+void doc_create(win_id win)
+{
+    doc_size_seen = 0;
+    rect client{};
+    tk_win_client_rect(win, &client);
+
+    const rect vbar = doc_vbar_area(client, false);
+    tk_ctl_create(WC_VSCROLL, &vbar, "", win, 0, 0, DOC_VBAR_ID);
+    const rect area = doc_text_area(client, false);
+    const font_desc font = tk_font_make(DOC_FONT_FAMILY, DOC_FONT_STYLE, DOC_FONT_SIZE);
+    const te_id te = tk_te_create(win, &area, DOC_TEXT_ATTRS, &font, 0, 0);
+    tk_win_set_data(win, te);
+    tk_te_set_scroll_callback(te, doc_scrollbars_update);
+    tk_te_suspend(te);
+    tk_te_clear(te);
+
+    const int doc = doc_find(win);
+    if (doc >= DOC_FIRST_REVIEW)
+        main_button_set(MAIN_BUTTON_REVIEWS, UP);
+    if (doc >= 0) {
+        doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
+        doc_fonts[static_cast<std::size_t>(doc)] = default_font;
+        entry.toolbar_win = app_toolbar_create(DOC_TOOLBAR_ID, doc_toolbar_def, win);
+        if (entry.toolbar_win == NULL_WIN)
+            tk_error("unable to create toolbar window");
+        char line[LINE_BUFFER];
+        for (int j = entry.first_string; j <= entry.first_string + entry.line_count; ++j)
+            tk_te_append(te, tk_string_load(j, line, sizeof line));
+    }
+    tk_te_resume(te);
+}
+
+void doc_destroy(win_id win)
+{
+    const te_id te = doc_text(win);
+    if (te != NULL_TE) {
+        tk_te_destroy(te);
+        tk_win_set_data(win, 0);
+    }
+    // The show resumes once no document is left to read.
+    if (doc_window_count(win) == 0)
+        slide_timer_start();
+}
+
+void doc_close(win_id win)
+{
+    const int doc = doc_find(win);
+    if (doc < 0)
+        return;
+    // The scroll bars are child windows and go with it.
+    doc_forget(doc);
+    tk_win_destroy(win);
+}
+
+} // namespace
+
+void doc_fonts_reset() { doc_fonts.fill(default_font); }
+
+void doc_toggle(std::int16_t command, const char* title, int doc)
+{
+    doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
+    entry.command = command;
+    if (entry.window != NULL_WIN) {
+        tk_win_destroy(entry.window);
+        entry.window = NULL_WIN;
+        return;
+    }
+    const rect client = doc_place();
+    entry.window = DOC_CREATING;
+    entry.window = doc_window_create(client, title);
+    if (entry.window == NULL_WIN)
+        tk_error("unable to create order window");
+    last_doc = static_cast<std::int16_t>(doc);
+}
+
+void doc_button_sync(std::int16_t button, int doc)
+{
+    doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
+    main_button_set(button, entry.closed == 1 ? DOWN : UP);
+    entry.closed = static_cast<std::int16_t>(1 - entry.closed);
+}
+
+rect doc_place()
+{
+    const win_id task = task_window();
+    const win_id last = doc_table[static_cast<std::size_t>(last_doc)].window;
+    if (last != NULL_WIN) {
+        rect r{};
+        tk_win_client_rect(last, &r);
+        std::array<pnt, 2> corners = {pnt{r.top, r.left}, pnt{r.bottom, r.right}};
+        tk_win_translate(last, task, corners.data(), 2);
+        const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
+        const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
+        const int top = corners[0].v + dv;
+        const int left = corners[0].h + dh;
+        return rect{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left),
+                    static_cast<std::int16_t>(top + corners[1].v - corners[0].v),
+                    static_cast<std::int16_t>(left + corners[1].h - corners[0].h)};
+    }
+    rect r{};
+    tk_win_client_rect(task, &r);
+    return rect{static_cast<std::int16_t>(r.top + PLACE_TOP), static_cast<std::int16_t>(r.left + PLACE_SIDE),
+                static_cast<std::int16_t>(r.bottom - PLACE_BOTTOM),
+                static_cast<std::int16_t>(r.right - PLACE_SIDE)};
+}
+
+win_id doc_window_create(const rect& client, const char* title)
+{
+    return tk_win_create(W_DOC, &client, title, 0, task_window(), DOC_WIN_FLAGS, -1, doc_eh, 0);
+}
+
+int doc_find(win_id win)
+{
+    for (int i = 0; i < DOC_COUNT; ++i) {
+        const win_id w = doc_table[static_cast<std::size_t>(i)].window;
+        if (w == win || w == DOC_CREATING)
+            return i;
+    }
+    return -1;
+}
+
+bool doc_is_window(win_id win) { return win != task_window() && tk_win_type(win) == W_DOC; }
+
+int doc_window_count(win_id except)
+{
+    tk_slist* list = tk_win_list();
+    int count = 0;
+    tk_data data = 0;
+    for (int i = 0; tk_slist_get(list, i, &data) != nullptr; ++i) {
+        const auto win = static_cast<win_id>(data);
+        if (win != except && doc_is_window(win))
+            ++count;
+    }
+    tk_slist_destroy(list);
+    return count;
+}
+
+std::int32_t doc_eh(win_id win, event* ev)
+{
+    switch (ev->type) {
+    case E_CREATE:
+        doc_create(win);
+        break;
+    case E_DESTROY:
+        doc_destroy(win);
+        break;
+    case E_SIZE:
+        if (doc_size_seen != 0)
+            doc_relayout(win);
+        doc_size_seen = 1;
+        break;
+    case E_UPDATE:
+        tk_clear(win, DOC_BACK_COLOR);
+        break;
+    case E_CLOSE:
+        doc_close(win);
+        break;
+    case E_CONTROL:
+        if (ev->v.ctl.id == DOC_VBAR_ID || ev->v.ctl.id == DOC_HBAR_ID)
+            doc_scroll(doc_text(win), ev->v.ctl);
+        break;
+    case E_QUIT:
+        if (ev->v.quit.query)
+            tk_app_allow_quit();
+        else
+            tk_win_destroy(task_window());
+        break;
+    case E_USER:
+        if (ev->v.user.id == DOC_TOOLBAR_ID)
+            doc_toolbar_pressed(ev, win);
+        break;
+    default:
+        break;
+    }
+    tk_te_process_event(win, ev);
+    return 0;
+}
+
+void doc_toolbar_pressed(event* ev, win_id win)
+{
+    const auto* note = static_cast<const toolbar_notice*>(ev->v.user.ptr);
+    if (note == nullptr)
+        return;
+    switch (note->ctl_id) {
+    case DOC_BUTTON_PRINT:
+        break;
+    case DOC_BUTTON_CLOSE: {
+        const int doc = doc_find(win);
+        if (doc >= 0)
+            doc_forget(doc);
+        tk_win_destroy(win);
+        break;
+    }
+    case DOC_LIST_SIZE:
+    case DOC_LIST_FAMILY:
+        doc_font_change(win, note->ctl_id);
+        break;
+    default:
+        break;
+    }
+}
+
+void doc_font_change(win_id win, std::int16_t list_id)
+{
+    const int doc = doc_find(win);
+    if (doc < 0)
+        return;
+    const win_id list = toolbar_get_ctl_window(doc_table[static_cast<std::size_t>(doc)].toolbar_win, list_id);
+    tk_list_suspend(list);
+    const int pos = tk_list_sel_index(list);
+    tk_list_resume(list);
+
+    font_desc& font = doc_fonts[static_cast<std::size_t>(doc)];
+    if (list_id == DOC_LIST_SIZE) {
+        if (pos < 0 || pos >= static_cast<int>(font_sizes.size()))
+            return;
+        font.size = font_sizes[static_cast<std::size_t>(pos)];
+    } else {
+        if (pos < 0 || pos >= static_cast<int>(font_families.size()))
+            return;
+        font.family = font_families[static_cast<std::size_t>(pos)];
+    }
+    const font_desc made = tk_font_make(font.family, font.style, font.size);
+    tk_te_set_font(doc_text(win), &made);
+}

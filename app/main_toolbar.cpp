@@ -1,0 +1,85 @@
+#include "app/main_toolbar.h"
+
+#include "app/documents.h"
+#include "app/slides.h"
+#include "app/task.h"
+#include "app/toolbar_def.h"
+#include "controls/toglbutn.h"
+#include "toolkit/tk_app.h"
+
+win_id main_toolbar = NULL_WIN;
+
+namespace {
+
+// Entry 0 is the toolbar's title, not a property.
+const std::array<const char*, 15> main_toolbar_def = {
+    "AUTOSIZED",
+    "HEIGHT=37",
+    "TASK_WIN",
+    "SEPARATOR=12",
+    "PICBUTN=101,201,\"Previous\"",
+    "SEPARATOR=12",
+    "PICBUTN=102,202,\"Exit\"",
+    "SEPARATOR=12",
+    "PICBUTN=103,203,\"Next\"",
+    "SEPARATOR=12",
+    "TOGLBUTN=104,204,\"Info\"",
+    "SEPARATOR=12",
+    "TOGLBUTN=105,205,\"Questions\"",
+    "SEPARATOR=12",
+    "TOGLBUTN=106,206,\"Reviews\"",
+};
+
+} // namespace
+
+void main_toolbar_create(win_id task)
+{
+    main_toolbar = app_toolbar_create(MAIN_TOOLBAR_ID, main_toolbar_def, task);
+    if (main_toolbar == NULL_WIN)
+        tk_error("unable to create toolbar window");
+}
+
+void main_toolbar_event(event* ev)
+{
+    // Document toolbars report to their own windows; only the main
+    // toolbar's notices arrive here with its id.
+    const auto* note = static_cast<const toolbar_notice*>(ev->v.user.ptr);
+    if (ev->v.user.id == MAIN_TOOLBAR_ID && note != nullptr)
+        main_toolbar_pressed(note->ctl_id);
+}
+
+void main_toolbar_pressed(std::int16_t button)
+{
+    // Every button halts the show; Previous and Next start it again.
+    slide_timer_stop();
+    switch (button) {
+    case MAIN_BUTTON_PREVIOUS:
+        slide_previous();
+        break;
+    case MAIN_BUTTON_EXIT:
+        tk_win_destroy(static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)));
+        break;
+    case MAIN_BUTTON_NEXT:
+        slide_next();
+        break;
+    case MAIN_BUTTON_INFO:
+        doc_toggle(MAIN_BUTTON_INFO, "Information about Tavimor ", DOC_INFO);
+        doc_button_sync(MAIN_BUTTON_INFO, DOC_INFO);
+        break;
+    case MAIN_BUTTON_QUESTIONS:
+        doc_toggle(MAIN_BUTTON_QUESTIONS, "Questions about Tavimor ", DOC_QUESTIONS);
+        doc_button_sync(MAIN_BUTTON_QUESTIONS, DOC_QUESTIONS);
+        break;
+    default:
+        break;
+    }
+}
+
+void main_button_set(std::int16_t button, std::int16_t state)
+{
+    // Without a toolbar (never made, or gone with the task window) there is
+    // no button to set.
+    if (main_toolbar == NULL_WIN || !tk_win_is_valid(main_toolbar))
+        return;
+    toglbutn_set_state(toolbar_get_ctl_window(main_toolbar, button), state);
+}
