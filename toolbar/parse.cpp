@@ -1,0 +1,208 @@
+#include "toolbar/private.h"
+
+#include "cm/scan.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+// The longest title, description or list of items an entry may hold; a
+// longer one is cut.
+constexpr std::size_t TOOLBAR_ARG_MAX = 300;
+constexpr std::size_t TOOLBAR_ITEM_MAX = 79;
+
+using toolbar_arg = std::array<char, TOOLBAR_ARG_MAX + 1>;
+
+struct toolbar_keyword {
+    std::string_view name;
+    std::int16_t type;
+};
+constexpr std::array<toolbar_keyword, 7> toolbar_keywords{{
+    {"SEPARATOR", TOOLBAR_SEPARATOR},
+    {"BUTTON", TOOLBAR_BUTTON},
+    {"PICBUTN", TOOLBAR_PICBUTN},
+    {"TOGLBUTN", TOOLBAR_TOGLBUTN},
+    {"TOGLTEXT", TOOLBAR_TOGLTEXT},
+    {"LISTBUTTON", TOOLBAR_LISTBUTTON},
+    {"LISTEDIT", TOOLBAR_LISTEDIT},
+}};
+
+// 0 for a keyword that names no control.
+std::int16_t toolbar_type_named(std::string_view keyword)
+{
+    for (const auto& k : toolbar_keywords)
+        if (k.name == keyword)
+            return k.type;
+    return 0;
+}
+
+// Items separated by ";", each cut to 79 characters. A ";" at the very end
+// closes the last item without opening another.
+std::unique_ptr<tk_slist, void (*)(tk_slist*)> toolbar_split_items(std::string_view text)
+{
+    std::unique_ptr<tk_slist, void (*)(tk_slist*)> list(tk_slist_create(), tk_slist_destroy);
+    if (list == nullptr)
+        return list;
+    while (!text.empty()) {
+        const std::size_t end = text.find(';');
+        const std::string_view item = text.substr(0, end);
+        std::array<char, TOOLBAR_ITEM_MAX + 1> buf{};
+        const std::size_t len = std::min(item.size(), TOOLBAR_ITEM_MAX);
+        std::memcpy(buf.data(), item.data(), len);
+        tk_slist_add(list.get(), buf.data(), 0);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return list;
+}
+
+void toolbar_parse_list(win_id toolbar, std::int16_t id, std::int16_t type, const char* pos)
+{
+    toolbar_arg items{};
+    const char* const next = parse_string(pos, items.data(), items.size());
+    if (next == nullptr || items[0] == '\0') {
+        toolbar_add_control(toolbar, id, type, nullptr, 0, 0, 0, nullptr, nullptr);
+        return;
+    }
+    // "sel,width": the width only with the selection before it.
+    std::int16_t sel = 0;
+    std::int16_t width = 0;
+    if (const char* after_sel = cm_scan_int16(next, &sel); after_sel != nullptr && *after_sel == ',')
+        cm_scan_int16(after_sel + 1, &width);
+    const auto list = toolbar_split_items(items.data());
+    toolbar_add_control(toolbar, id, type, nullptr, 0, width, sel, nullptr, list.get());
+}
+
+} // namespace
+
+const char* parse_string(const char* text, char* buffer, std::size_t size)
+{
+    if (text == nullptr || buffer == nullptr || size == 0) {
+        tk_note("toolbar:parse_string not passed legal strings!");
+        return nullptr;
+    }
+    const char* p = text;
+    const char* start = p;
+    if (*p == '"') {
+        start = ++p;
+        while (*p != '\0' && *p != '"')
+            ++p;
+    } else {
+        while (*p != '\0' && *p != ',' && *p != ' ')
+            ++p;
+    }
+    const std::size_t len = std::min(static_cast<std::size_t>(p - start), size - 1);
+    std::memcpy(buffer, start, len);
+    buffer[len] = '\0';
+    while (*p == '"' || *p == ',' || *p == ' ')
+        ++p;
+    return p;
+}
+
+const char* skip_arg(const char* text)
+{
+    if (text == nullptr) {
+        tk_note("toolbar:skip_arg not passed a legal string!");
+        return nullptr;
+    }
+    const char* const comma = std::strchr(text, ',');
+    return comma != nullptr ? comma + 1 : text + std::strlen(text);
+}
+
+bool toolbar_is_control_entry(const char* entry)
+{
+    if (entry == nullptr)
+        return false;
+    const std::string_view text(entry);
+    for (const auto& k : toolbar_keywords)
+        if (text.starts_with(k.name))
+            return true;
+    return false;
+}
+
+bool toolbar_parse_entry(win_id toolbar, const char* entry)
+{
+    const char* const text = entry != nullptr ? entry : "";
+    const std::string_view whole(text);
+    const std::size_t eq = whole.find('=');
+    const std::string_view keyword = whole.substr(0, eq);
+
+    // KEYWORD=id: the id a positive 16-bit number.
+    std::int32_t id = 0;
+    const bool has_id = !keyword.empty() && eq != std::string_view::npos &&
+                        cm_scan_integer(text + eq + 1, std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max(), &id) != nullptr;
+    if (keyword != "SEPARATOR" &&
+        (!has_id || id <= 0 || id > std::numeric_limits<std::int16_t>::max())) {
+        tk_note("Toolbar could not parse control type or id from '%s' in toolbar", text);
+        return false;
+    }
+    const std::int16_t type = toolbar_type_named(keyword);
+    if (type == 0) {
+        tk_note("'%.*s' is not a legal control type for toolbar.", static_cast<int>(keyword.size()),
+                keyword.data());
+        return false;
+    }
+    const auto ctl_id = static_cast<std::int16_t>(id);
+
+    const char* pos = eq == std::string_view::npos ? text + whole.size() : text + eq + 1;
+    if (type == TOOLBAR_SEPARATOR) {
+        std::int16_t width = 0;
+        cm_scan_int16(pos, &width);
+        toolbar_add_control(toolbar, ctl_id, TOOLBAR_SEPARATOR, nullptr, 0, width, 0, nullptr,
+                            nullptr);
+        return true;
+    }
+    pos = skip_arg(pos);
+
+    toolbar_arg title{};
+    toolbar_arg desc{};
+    std::int16_t width = 0;
+    switch (type) {
+    case TOOLBAR_BUTTON:
+        pos = parse_string(pos, title.data(), title.size());
+        if (pos == nullptr || title[0] == '\0') {
+            tk_note("Toolbar could not parse title from '%s'", text);
+            break;
+        }
+        cm_scan_int16(pos, &width);
+        toolbar_add_control(toolbar, ctl_id, type, title.data(), 0, width, 0, nullptr, nullptr);
+        break;
+    case TOOLBAR_PICBUTN:
+    case TOOLBAR_TOGLBUTN: {
+        std::int16_t resource_id = 0;
+        if (cm_scan_int16(pos, &resource_id) == nullptr) {
+            tk_note("Toolbar could not parse resource_id from '%s'", text);
+            break;
+        }
+        pos = parse_string(skip_arg(pos), desc.data(), desc.size());
+        if (pos != nullptr && desc[0] != '\0')
+            cm_scan_int16(pos, &width);
+        toolbar_add_control(toolbar, ctl_id, type, nullptr, resource_id, width, 0, desc.data(),
+                            nullptr);
+        break;
+    }
+    case TOOLBAR_TOGLTEXT:
+        pos = parse_string(pos, title.data(), title.size());
+        if (pos == nullptr || title[0] == '\0') {
+            tk_note("Toolbar could not parse title from '%s'", text);
+            break;
+        }
+        pos = parse_string(pos, desc.data(), desc.size());
+        if (pos != nullptr && desc[0] != '\0')
+            cm_scan_int16(pos, &width);
+        toolbar_add_control(toolbar, ctl_id, type, title.data(), 0, width, 0, desc.data(),
+                            nullptr);
+        break;
+    default: // the two list controls
+        toolbar_parse_list(toolbar, ctl_id, type, pos);
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,31 @@
+// What the toolbar's own files share beneath its public operations.
+#pragma once
+
+#include "toolbar/toolbar.h"
+#include "toolkit/tk_winapi.h"
+
+#include <cstdint>
+
+// The toolbar's model, never created here; null for a window that is no
+// toolbar, so that no other control's model is taken for one.
+toolbar_model* toolbar_model_of(win_id win);
+
+// E_CREATE: the model from the definition list, then the controls.
+void toolbar_build(win_id win, toolbar_model* m);
+
+// Whether the entry begins with one of the seven control keywords.
+bool toolbar_is_control_entry(const char* entry);
+// Builds the control of one entry; false when the entry is so broken that
+// the rest of the list must not be read.
+bool toolbar_parse_entry(win_id toolbar, const char* entry);
+
+// The bold fonts of a toolbar's list controls, which outlive the controls
+// and go with the toolbar.
+void toolbar_list_font_add(win_id toolbar, win_handle font);
+void toolbar_list_fonts_release(win_id toolbar);
+
+// Where the bar starts its first control.
+inline std::int16_t toolbar_start_pos(const toolbar_model* m)
+{
+    return m->vertical ? m->top_start : m->left_start;
+}
