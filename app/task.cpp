@@ -1,5 +1,7 @@
 #include "app/task.h"
 
+#include "app/documents.h"
+#include "app/main_toolbar.h"
 #include "app/slides.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
@@ -35,12 +37,14 @@ void slide_timer_stop()
 static void task_create(win_id win)
 {
     slide_timer_start();
+    doc_fonts_reset();
     tk_clear(win, TASK_BACK_COLOR);
     std::int32_t record_size = 0;
     print_record = tk_print_record_create(&record_size);
     caption_index = 0;
     caption_create(win);
     slides_init();
+    main_toolbar_create(win);
     caption_show(win);
 }
 
@@ -79,6 +83,9 @@ std::int32_t task_eh(win_id win, event* ev)
         break;
     case E_TIMER:
         slide_advance();
+        break;
+    case E_USER:
+        main_toolbar_event(ev);
         break;
     case E_QUIT:
         if (ev->v.quit.query)
