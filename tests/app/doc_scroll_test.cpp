@@ -147,9 +147,7 @@ TEST_F(DocScrollTest, ClickOnTheBarsLowerArrowShowsTheNextLine)
 
 TEST_F(DocScrollTest, FirstResizeAfterCreationIsNotLaidOut)
 {
-    // The toolkit's own size event at the window's creation has passed.
     const rect before = client();
-    doc_size_seen = 0;
     resize_client(before.right, before.bottom - 40);
     rect area{};
     tk_te_get_rect(te, &area);
@@ -164,7 +162,7 @@ TEST_F(DocScrollTest, NarrowWindowGetsTheHorizontalBarAndWideningRemovesIt)
 {
     // Only the height changes: the window did not grow by 10 pixels, so the
     // bar comes.
-    doc_size_seen = 1;
+    doc_size_seen = 1; // past the size event that is never laid out
     const rect start = client();
     resize_client(start.right, start.bottom - 50);
     expect_layout(true, "height only");
@@ -200,7 +198,7 @@ TEST_F(DocScrollTest, NarrowWindowGetsTheHorizontalBarAndWideningRemovesIt)
 
 TEST_F(DocScrollTest, HorizontalActionsScrollByPixels)
 {
-    doc_size_seen = 1;
+    doc_size_seen = 1; // past the size event that is never laid out
     resize_client(300, client().bottom);
     ASSERT_NE(hbar(), NULL_WIN);
     const struct {

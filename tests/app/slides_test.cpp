@@ -157,7 +157,8 @@ void expect_picture_where_the_formula_puts_it(win_id task, std::int16_t id)
     const int y = (client.bottom - 43 - (client.top + 40)) / 2 + 40 - picture.height / 2;
     const tk_image shown = tk_test_grab(task);
     const int first_x = std::max(0, x);
-    const int first_y = std::max(0, y);
+    // The main toolbar covers the top 37 rows of the client area.
+    const int first_y = std::max(37, y);
     ASSERT_LT(first_x, shown.width);
     ASSERT_LT(first_y, shown.height);
     // The picture's visible top-left pixel and a few more along its rows.
