@@ -51,17 +51,26 @@ constexpr std::array<std::int16_t, 8> font_sizes = {10, 12, 14, 16, 18, 20, 22, 
 constexpr std::array<std::int16_t, 3> font_families = {FONT_FAMILY_HELVETICA, FONT_FAMILY_TIMES,
                                                       FONT_FAMILY_COURIER};
 
+// The value for a list position; `keep` for a position the list cannot have.
+template <std::size_t N>
+std::int16_t value_at(const std::array<std::int16_t, N>& values, int pos, std::int16_t keep)
+{
+    return pos >= 0 && pos < static_cast<int>(N) ? values[static_cast<std::size_t>(pos)] : keep;
+}
+
 constexpr font_desc default_font{DOC_FONT_FAMILY, DOC_FONT_STYLE, DOC_FONT_SIZE};
 
 win_id task_window() { return static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)); }
 
 te_id doc_text(win_id win) { return static_cast<te_id>(tk_win_get_data(win)); }
 
+doc_entry& entry_of(int doc) { return doc_table[static_cast<std::size_t>(doc)]; }
+
 // The entry's window is gone or about to go: the button that opened it
 // comes back up.
 void doc_forget(int doc)
 {
-    doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
+    doc_entry& entry = entry_of(doc);
     entry.window = NULL_WIN;
     if (entry.command != -1)
         main_button_set(entry.command, UP);
@@ -88,7 +97,7 @@ void doc_create(win_id win)
     if (doc >= DOC_FIRST_REVIEW)
         main_button_set(MAIN_BUTTON_REVIEWS, UP);
     if (doc >= 0) {
-        doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
+        doc_entry& entry = entry_of(doc);
         doc_fonts[static_cast<std::size_t>(doc)] = default_font;
         entry.toolbar_win = app_toolbar_create(DOC_TOOLBAR_ID, doc_toolbar_def, win);
         if (entry.toolbar_win == NULL_WIN)
@@ -128,7 +137,7 @@ void doc_fonts_reset() { doc_fonts.fill(default_font); }
 
 void doc_toggle(std::int16_t command, const char* title, int doc)
 {
-    doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
+    doc_entry& entry = entry_of(doc);
     entry.command = command;
     if (entry.window != NULL_WIN) {
         tk_win_destroy(entry.window);
@@ -145,7 +154,7 @@ void doc_toggle(std::int16_t command, const char* title, int doc)
 
 void doc_button_sync(std::int16_t button, int doc)
 {
-    doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
+    doc_entry& entry = entry_of(doc);
     main_button_set(button, entry.closed == 1 ? DOWN : UP);
     entry.closed = static_cast<std::int16_t>(1 - entry.closed);
 }
@@ -153,7 +162,7 @@ void doc_button_sync(std::int16_t button, int doc)
 rect doc_place()
 {
     const win_id task = task_window();
-    const win_id last = doc_table[static_cast<std::size_t>(last_doc)].window;
+    const win_id last = entry_of(last_doc).window;
     if (last != NULL_WIN) {
         rect r{};
         tk_win_client_rect(last, &r);
@@ -182,7 +191,7 @@ win_id doc_window_create(const rect& client, const char* title)
 int doc_find(win_id win)
 {
     for (int i = 0; i < DOC_COUNT; ++i) {
-        const win_id w = doc_table[static_cast<std::size_t>(i)].window;
+        const win_id w = entry_of(i).window;
         if (w == win || w == DOC_CREATING)
             return i;
     }
@@ -275,21 +284,18 @@ void doc_font_change(win_id win, std::int16_t list_id)
     const int doc = doc_find(win);
     if (doc < 0)
         return;
-    const win_id list = toolbar_get_ctl_window(doc_table[static_cast<std::size_t>(doc)].toolbar_win, list_id);
+    const win_id list = toolbar_get_ctl_window(entry_of(doc).toolbar_win, list_id);
     tk_list_suspend(list);
     const int pos = tk_list_sel_index(list);
     tk_list_resume(list);
 
+    if (pos < 0)
+        return;
     font_desc& font = doc_fonts[static_cast<std::size_t>(doc)];
-    if (list_id == DOC_LIST_SIZE) {
-        if (pos < 0 || pos >= static_cast<int>(font_sizes.size()))
-            return;
-        font.size = font_sizes[static_cast<std::size_t>(pos)];
-    } else {
-        if (pos < 0 || pos >= static_cast<int>(font_families.size()))
-            return;
-        font.family = font_families[static_cast<std::size_t>(pos)];
-    }
+    if (list_id == DOC_LIST_SIZE)
+        font.size = value_at(font_sizes, pos, font.size);
+    else
+        font.family = value_at(font_families, pos, font.family);
     const font_desc made = tk_font_make(font.family, font.style, font.size);
     tk_te_set_font(doc_text(win), &made);
 }
