@@ -145,24 +145,18 @@ TEST_F(DocScrollTest, ClickOnTheBarsLowerArrowShowsTheNextLine)
     EXPECT_EQ(tk_sbar_get_pos(vbar()), 1);
 }
 
-TEST_F(DocScrollTest, FirstResizeAfterCreationIsNotLaidOut)
+TEST_F(DocScrollTest, SizeEventOfTheOpeningPassesAndTheVisitorsFirstResizeIsLaidOut)
 {
+    EXPECT_EQ(doc_size_seen, 1) << "the window was sized as it opened";
     const rect before = client();
-    resize_client(before.right, before.bottom - 40);
-    rect area{};
-    tk_te_get_rect(te, &area);
-    EXPECT_EQ(area.bottom, before.bottom - 2) << "not laid out";
-    EXPECT_EQ(hbar(), NULL_WIN);
-
     resize_client(before.right, before.bottom - 60);
-    expect_layout(true, "second resize");
+    expect_layout(true, "first resize by the visitor");
 }
 
 TEST_F(DocScrollTest, NarrowWindowGetsTheHorizontalBarAndWideningRemovesIt)
 {
     // Only the height changes: the window did not grow by 10 pixels, so the
     // bar comes.
-    doc_size_seen = 1; // past the size event that is never laid out
     const rect start = client();
     resize_client(start.right, start.bottom - 50);
     expect_layout(true, "height only");
@@ -198,7 +192,6 @@ TEST_F(DocScrollTest, NarrowWindowGetsTheHorizontalBarAndWideningRemovesIt)
 
 TEST_F(DocScrollTest, HorizontalActionsScrollByPixels)
 {
-    doc_size_seen = 1; // past the size event that is never laid out
     resize_client(300, client().bottom);
     ASSERT_NE(hbar(), NULL_WIN);
     const struct {

@@ -199,6 +199,24 @@ TEST_F(WindowsTest, DestroyHandlerMayDestroyAgainOrDestroyItsParent)
     EXPECT_EQ(events_of(parent, E_DESTROY).size(), 1u);
 }
 
+TEST_F(WindowsTest, DocumentWindowIsSizedOnceAsItOpens)
+{
+    const rect r{20, 20, 120, 220};
+    event_log.clear();
+    const win_id doc = tk_win_create(W_DOC, &r, "Doc", 0, task, WSF_TITLE | WSF_CLOSE | WSF_SIZE, -1, logging_eh, 0);
+    ASSERT_NE(doc, NULL_WIN);
+    const std::vector<event> sized = events_of(doc, E_SIZE);
+    ASSERT_EQ(sized.size(), 1u);
+    EXPECT_EQ(sized[0].v.size.width, 200);
+    EXPECT_EQ(sized[0].v.size.height, 100);
+    ASSERT_FALSE(event_log.empty());
+    EXPECT_EQ(event_log.front().win, doc);
+    EXPECT_EQ(event_log.front().ev.type, E_CREATE) << "created first, then sized";
+
+    const win_id plain = child(task);
+    EXPECT_TRUE(events_of(plain, E_SIZE).empty()) << "only document windows";
+}
+
 TEST_F(WindowsTest, CloseBoxOnlyAsks)
 {
     const rect r{20, 20, 120, 220};

@@ -466,6 +466,18 @@ bool announce_window(win_id win)
         return false;
     if (!(w->flags & WSF_INVISIBLE) && w->frame != nullptr)
         w->frame->show();
+    // A document window is sized once as it opens, and its handler is told
+    // so; the application lets that first size event pass without a relayout.
+    if (w->type == W_DOC) {
+        event ev{};
+        ev.type = E_SIZE;
+        ev.v.size.width = static_cast<std::int16_t>(w->image.width());
+        ev.v.size.height = static_cast<std::int16_t>(w->image.height());
+        deliver(win, ev);
+        w = find_window(win);
+        if (w == nullptr || w->dying)
+            return false;
+    }
     return true;
 }
 
