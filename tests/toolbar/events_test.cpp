@@ -51,6 +51,17 @@ TEST_F(ToolbarTest, PictureButtonsNotifyTheParentWithTheirValue)
         EXPECT_EQ(r.n.ctl_value, c.value);
     }
     EXPECT_TRUE(messages.empty());
+
+    // The notice names the control that last gave up the keyboard focus.
+    const win_id info = toolbar_get_ctl_window(bar, 104);
+    tk_win_set_focus(info);
+    tk_test_process_events();
+    tk_win_set_focus(parent);
+    tk_test_process_events();
+    notices.clear();
+    click(toolbar_get_ctl_window(bar, 101));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].n.focus_win, info);
 }
 
 TEST_F(ToolbarTest, NativeControlsNotifyTheParentWithTheirControlInformation)
@@ -85,6 +96,33 @@ TEST_F(ToolbarTest, NativeControlsNotifyTheParentWithTheirControlInformation)
     EXPECT_EQ(notices[0].n.ctl_index, 4);
     EXPECT_EQ(notices[0].n.ctl_info.type, WC_PUSHBUTTON);
     EXPECT_EQ(notices[0].n.ctl_info.win, go);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ToolbarTest, AParentMayDestroyItselfWhileHearingOfTheToolbar)
+{
+    // As a document window does on its Close button.
+    static int heard;
+    heard = 0;
+    const event_handler closing = [](win_id win, event* ev) -> std::int32_t {
+        if (ev->type == E_USER) {
+            ++heard;
+            tk_win_destroy(win);
+        }
+        return 0;
+    };
+    rect r{};
+    tk_rect_set(&r, 0, 0, 300, 100);
+    for (const char* entry : {"PICBUTN=112,212,\"Close\"", "BUTTON=112,Close"}) {
+        const win_id doc = tk_win_create(W_PLAIN, &r, "", 0, task, WSF_NO_MENUBAR, -1, closing, 0);
+        const win_id bar = make({"AUTOSIZED", entry}, doc);
+        const win_id close = toolbar_get_ctl_window(bar, 112);
+        click(close);
+        EXPECT_FALSE(tk_win_is_valid(doc)) << entry;
+        EXPECT_FALSE(tk_win_is_valid(bar)) << entry;
+        EXPECT_EQ(XVTCM_find_control(bar), nullptr) << entry;
+    }
+    EXPECT_EQ(heard, 2);
     EXPECT_TRUE(messages.empty());
 }
 
