@@ -4,6 +4,7 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
 
+#include <cstdint>
 #include <cstring>
 
 static_assert(sizeof(toolbar_model) <= UINT16_MAX, "the framework sizes models in 16 bits");

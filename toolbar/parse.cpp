@@ -4,6 +4,7 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>

@@ -43,7 +43,7 @@ std::int16_t toolbar_default_extent(const toolbar_model* m, std::int16_t type, c
 {
     if (type == TOOLBAR_SEPARATOR)
         return m->vertical ? 4 : 6;
-    if (type == TOOLBAR_PICBUTN || type == TOOLBAR_TOGLBUTN || type == TOOLBAR_CUSTOM)
+    if (type == TOOLBAR_PICBUTN || type == TOOLBAR_TOGLBUTN)
         return toolbar_inner_thickness(m);
     if (m->vertical)
         return m->width;

@@ -126,6 +126,32 @@ TEST_F(ToolbarTest, AParentMayDestroyItselfWhileHearingOfTheToolbar)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ToolbarTest, TextTogglesAndListEditsNotifyToo)
+{
+    const win_id bar = make({"t", "TOGLTEXT=7,Live,\"On air\"", "LISTEDIT=8,\"10;12;14\""});
+    const win_id live = toolbar_get_ctl_window(bar, 7);
+    click(live);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].n.ctl_type, TOOLBAR_TOGLTEXT);
+    EXPECT_EQ(notices[0].n.ctl_index, 0);
+    EXPECT_EQ(notices[0].n.ctl_win, live);
+    EXPECT_EQ(notices[0].n.ctl_value, 102);
+
+    notices.clear();
+    const win_id edit = toolbar_get_ctl_window(bar, 8);
+    tk_win_set_focus(edit);
+    tk_ctl_set_text(edit, "");
+    for (const char ch : {'1', '4', '\r'})
+        tk_test_key(edit, ch);
+    tk_test_process_events();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].n.ctl_id, 8);
+    EXPECT_EQ(notices[0].n.ctl_type, TOOLBAR_LISTEDIT);
+    EXPECT_EQ(notices[0].n.ctl_index, 1);
+    EXPECT_EQ(notices[0].n.ctl_info.type, WC_LISTEDIT);
+    EXPECT_EQ(notices[0].n.ctl_info.v.choice.sel, 2);
+}
+
 TEST_F(ToolbarTest, EventsOfUnknownControlsAreDropped)
 {
     const win_id bar = make({"t", "BUTTON=5,Go", "PICBUTN=6,202"});
