@@ -4,6 +4,7 @@
 
 #include "app/slides.h"
 #include "app/task.h"
+#include "toolbar/toolbar.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_testing.h"
 
@@ -22,6 +23,9 @@ protected:
         messages.clear();
         tk_test_set_message_sink([](const tk_message& m) { messages.push_back(m); });
         tk_test_set_modal_hook([](const char*) { return true; });
+        // The toolbar remembers the task window's bar for the whole run, as
+        // the program has only one task window; each test opens a new one.
+        task_toolbar = NULL_WIN;
         app_prepare();
         task = tk_test_app_open(0, task_eh, &app_config);
         ASSERT_NE(task, NULL_WIN);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QScreen>
 
 #include <cstring>
@@ -251,6 +253,20 @@ QMargins frame_margins(QMdiSubWindow* sub)
     return sub->contentsMargins();
 }
 
+// The box at the left of a framed window's title opens its window menu; it
+// shows the bar of that menu, as the demonstration's own platform drew it,
+// rather than the toolkit vendor's logo.
+QIcon window_menu_icon()
+{
+    QPixmap bar(16, 16);
+    bar.fill(Qt::transparent);
+    QPainter painter(&bar);
+    painter.fillRect(2, 6, 12, 4, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawRect(2, 6, 11, 3);
+    return QIcon(bar);
+}
+
 Qt::WindowFlags frame_flags(std::uint32_t flags)
 {
     Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint;
@@ -438,6 +454,7 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWidget(canvas);
         sub->setWindowTitle(caption);
+        sub->setWindowIcon(window_menu_icon());
         the_mdi->addSubWindow(sub);
         canvas->resize(area.size());
         place_frame(sub, area);
