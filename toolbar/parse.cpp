@@ -90,7 +90,8 @@ const char* parse_string(const char* text, char* buffer, std::size_t size)
     }
     const char* p = text;
     const char* start = p;
-    if (*p == '"') {
+    const bool quoted = *p == '"';
+    if (quoted) {
         start = ++p;
         while (*p != '\0' && *p != '"')
             ++p;
@@ -101,7 +102,11 @@ const char* parse_string(const char* text, char* buffer, std::size_t size)
     const std::size_t len = std::min(static_cast<std::size_t>(p - start), size - 1);
     std::memcpy(buffer, start, len);
     buffer[len] = '\0';
-    while (*p == '"' || *p == ',' || *p == ' ')
+    // Only the closing quote is stepped over: a quote after the separators
+    // opens the next argument, which must keep it to be read whole.
+    if (quoted && *p == '"')
+        ++p;
+    while (*p == ',' || *p == ' ')
         ++p;
     return p;
 }

@@ -204,11 +204,11 @@ TEST_F(ToolbarTest, ButtonTitlesQuotedAndUnquoted)
     const auto* tm = static_cast<const toglbutn_model*>(XVTCM_get_model(toggle, 0));
     ASSERT_NE(tm, nullptr);
     EXPECT_STREQ(tm->desc, "Live");
-    // The title's scan steps over the quote that opens the description, so
-    // a quoted description after a title ends at its first space.
+    // The title's scan leaves the quote that opens the description, so a
+    // quoted description after a title is read whole.
     const auto* quoted =
         static_cast<const toglbutn_model*>(XVTCM_get_model(toolbar_get_ctl_window(bar, 4), 0));
-    EXPECT_STREQ(quoted->desc, "Now");
+    EXPECT_STREQ(quoted->desc, "Now live");
     EXPECT_EQ(toglbutn_get_state(toggle), UP);
     EXPECT_EQ(toglbutn_is_toggle(toggle), 1);
 }
@@ -289,7 +289,8 @@ TEST_F(ToolbarTest, ParseStringAndSkipArg)
         {"two words", "two", "words"},
         {"\"open to the end", "open to the end", ""},
         {"\"\", 5", "", "5"},
-        {",,\" x", "", "x"},
+        {",,\" x", "", "\" x"},
+        {"\"On air\",\"Now live\"", "On air", "\"Now live\""},
         {"", "", ""},
     };
     for (const auto& c : cases) {
