@@ -1,6 +1,7 @@
 #include "app/main_toolbar.h"
 
 #include "app/documents.h"
+#include "app/reviews.h"
 #include "app/slides.h"
 #include "app/task.h"
 #include "app/toolbar_def.h"
@@ -69,6 +70,9 @@ void main_toolbar_pressed(std::int16_t button)
     case MAIN_BUTTON_QUESTIONS:
         doc_toggle(MAIN_BUTTON_QUESTIONS, "Questions about Tavimor ", DOC_QUESTIONS);
         doc_button_sync(MAIN_BUTTON_QUESTIONS, DOC_QUESTIONS);
+        break;
+    case MAIN_BUTTON_REVIEWS:
+        reviews_toggle(MAIN_BUTTON_REVIEWS);
         break;
     default:
         break;

@@ -1,7 +1,9 @@
 #include "app/task.h"
 
+#include "app/arrange.h"
 #include "app/documents.h"
 #include "app/main_toolbar.h"
+#include "app/reviews.h"
 #include "app/slides.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
@@ -103,6 +105,9 @@ std::int32_t task_eh(win_id win, event* ev)
 void menu_command(win_id win, std::int16_t command)
 {
     switch (command) {
+    case CMD_REVIEWS:
+        reviews_menu_open();
+        break;
     case CMD_ABOUT:
         tk_about_box();
         break;
@@ -113,6 +118,12 @@ void menu_command(win_id win, std::int16_t command)
         slide_timer_stop();
         tk_print_setup(print_record);
         slide_timer_start();
+        break;
+    case CMD_TILE:
+        docs_tile();
+        break;
+    case CMD_CASCADE:
+        docs_cascade();
         break;
     default:
         break;

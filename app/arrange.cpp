@@ -1,0 +1,141 @@
+#include "app/arrange.h"
+
+#include "app/doc_scroll.h"
+#include "app/documents.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+
+#include <cmath>
+
+namespace {
+
+// Cascade's base rectangle leaves room for the main toolbar at the top of
+// the task window and a margin on the other sides.
+constexpr int CASCADE_TOP = 70;
+constexpr int CASCADE_MARGIN = 10;
+
+std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
+
+// `r` seen from window `to`, given in the coordinates of window `from`.
+rect rect_translate(win_id from, win_id to, const rect& r)
+{
+    pnt corners[2] = {{r.top, r.left}, {r.bottom, r.right}};
+    tk_win_translate(from, to, corners, 2);
+    return rect{corners[0].v, corners[0].h, corners[1].v, corners[1].h};
+}
+
+struct grid {
+    int rows;
+    int cols;
+};
+
+// As square as the count allows, with more rows than columns where it
+// cannot be square: 5 windows take 3 rows of 2.
+grid tile_grid(int n)
+{
+    grid g{static_cast<int>(std::sqrt(n)), 0};
+    g.cols = static_cast<int>(static_cast<double>(n) / g.rows);
+    if (static_cast<int>(std::ceil(static_cast<double>(n) / g.rows)) != g.cols)
+        ++g.rows;
+    return g;
+}
+
+// Window `win` with its outer frame exactly on the cell whose top-left
+// corner is (x, y).
+void tile_place(win_id task, win_id win, int x, int y, int cell_w, int cell_h)
+{
+    rect client{};
+    tk_win_client_rect(win, &client);
+    const rect inner = rect_translate(win, task, client);
+    rect outer{};
+    tk_win_outer_rect(win, &outer);
+    const rect r{s16(y + (inner.top - outer.top)), s16(x + (inner.left - outer.left)),
+                 s16(y + cell_h - (outer.bottom - inner.bottom)), s16(x + cell_w - (outer.right - inner.right))};
+    // Tile lays the window out itself, judged against the text area from
+    // before the move: the size event of the move passes without the
+    // relayout of a resize, as a window's first size event does.
+    const std::int16_t seen = doc_size_seen;
+    doc_size_seen = 0;
+    tk_win_move(win, &r);
+    doc_size_seen = static_cast<std::int16_t>(doc_size_seen | seen);
+    const rect own = rect_translate(task, win, r);
+
+    const bool hbar = doc_hbar_fit(win, own, DOC_HBAR_LOW);
+    doc_areas_move(win, own, hbar);
+    const auto te = static_cast<te_id>(tk_win_get_data(win));
+    doc_scrollbars_update(te, 0, tk_te_line_count(te), 0);
+    tk_te_home(te);
+    tk_win_invalidate(win, nullptr);
+}
+
+void cascade_place(win_id task, win_id win, const rect& r)
+{
+    tk_win_move(win, &r);
+    tk_win_raise(win);
+    const rect own = rect_translate(task, win, r);
+
+    const auto te = static_cast<te_id>(tk_win_get_data(win));
+    const rect text = doc_text_area(own, false);
+    tk_te_move(te, &text);
+    if (const win_id hbar = tk_ctl_find(win, DOC_HBAR_ID))
+        tk_win_destroy(hbar);
+    const rect vbar = doc_vbar_area(own, false);
+    tk_win_move(tk_ctl_find(win, DOC_VBAR_ID), &vbar);
+    tk_te_home(te);
+    doc_scrollbars_update(te, 0, tk_te_line_count(te), 0);
+    tk_win_invalidate(win, nullptr);
+}
+
+} // namespace
+
+void docs_tile()
+{
+    const auto task = static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW));
+    rect t{};
+    tk_win_client_rect(task, &t);
+    const int n = doc_window_count(NULL_WIN);
+    if (n == 0)
+        return;
+    const grid g = tile_grid(n);
+    const int cell_w = t.right / g.cols;
+    const int cell_h = t.bottom / g.rows;
+
+    tk_slist* list = tk_win_list();
+    tk_data data = 0;
+    int cell = 0;
+    for (int i = 0; tk_slist_get(list, i, &data) != nullptr; ++i) {
+        const auto win = static_cast<win_id>(data);
+        if (!doc_is_window(win))
+            continue;
+        tile_place(task, win, (cell % g.cols) * cell_w, (cell / g.cols) * cell_h, cell_w, cell_h);
+        ++cell;
+    }
+    tk_slist_destroy(list);
+}
+
+void docs_cascade()
+{
+    const auto task = static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW));
+    rect t{};
+    tk_win_client_rect(task, &t);
+    const rect base{s16(t.top + CASCADE_TOP), s16(t.left + CASCADE_MARGIN), s16(t.bottom - CASCADE_MARGIN),
+                    s16(t.right - CASCADE_MARGIN)};
+    const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
+    const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
+
+    tk_slist* list = tk_win_list();
+    tk_data data = 0;
+    win_id last = NULL_WIN;
+    int k = 0;
+    for (int i = 0; tk_slist_get(list, i, &data) != nullptr; ++i) {
+        last = static_cast<win_id>(data);
+        if (!doc_is_window(last))
+            continue;
+        ++k;
+        const rect r{s16(base.top + k * dv), s16(base.left + k * dh), s16(base.bottom + k * dv),
+                     s16(base.right + k * dh)};
+        cascade_place(task, last, r);
+    }
+    tk_slist_destroy(list);
+    tk_win_raise(last);
+}

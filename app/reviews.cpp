@@ -1,0 +1,126 @@
+#include "app/reviews.h"
+
+#include "app/documents.h"
+#include "app/main_toolbar.h"
+#include "app/task.h"
+#include "controls/toglbutn.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+#include "toolkit/tk_print.h"
+
+win_id reviews_dialog = NULL_WIN;
+
+namespace {
+
+constexpr int LINE_BUFFER = 256;
+
+win_id reviews_create() { return tk_dlg_create_res(W_MODELESS, REVIEWS_DIALOG_RES, -1, reviews_eh, 0); }
+
+// File > Reviews of the task window.
+void reviews_menu_enable(bool enabled)
+{
+    tk_menu_enable(static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)), CMD_REVIEWS, enabled);
+}
+
+void reviews_fill(win_id dlg)
+{
+    const win_id list = tk_ctl_find(dlg, REVIEWS_LIST);
+    tk_list_suspend(list);
+    char title[LINE_BUFFER];
+    for (int i = 0; i < REVIEWS_COUNT; ++i)
+        tk_list_add(list, i, tk_string_load(REVIEWS_FIRST_TITLE + i, title, sizeof title));
+    tk_list_resume(list);
+}
+
+// OK, or a double click in the list: every selected review opens, not only
+// the one double-clicked.
+void reviews_accept(win_id dlg)
+{
+    const win_id list = tk_ctl_find(dlg, REVIEWS_LIST);
+    tk_list_suspend(list);
+    tk_slist* selection = tk_list_get_selection(list);
+    tk_list_resume(list);
+    if (tk_slist_count(selection) > 0)
+        reviews_open(selection);
+    tk_slist_destroy(selection);
+    reviews_menu_enable(true);
+    tk_win_destroy(dlg);
+}
+
+void reviews_control(win_id dlg, const control_info& ctl)
+{
+    if (ctl.id == REVIEWS_OK || (ctl.id == REVIEWS_LIST && ctl.v.list.dbl_click != 0))
+        reviews_accept(dlg);
+    if (ctl.id == REVIEWS_CANCEL) {
+        reviews_menu_enable(true);
+        tk_win_destroy(dlg);
+    }
+}
+
+} // namespace
+
+void reviews_toggle(std::int16_t button)
+{
+    if (reviews_dialog != NULL_WIN) {
+        // Its E_DESTROY brings the button up.
+        tk_win_destroy(reviews_dialog);
+        reviews_menu_enable(true);
+        reviews_dialog = NULL_WIN;
+        return;
+    }
+    reviews_menu_enable(false);
+    reviews_dialog = reviews_create();
+    main_button_set(button, DOWN);
+}
+
+void reviews_menu_open()
+{
+    reviews_dialog = reviews_create();
+    main_button_set(MAIN_BUTTON_REVIEWS, DOWN);
+}
+
+std::int32_t reviews_eh(win_id win, event* ev)
+{
+    switch (ev->type) {
+    case E_CREATE:
+        reviews_fill(win);
+        break;
+    case E_DESTROY:
+        main_button_set(MAIN_BUTTON_REVIEWS, UP);
+        reviews_dialog = NULL_WIN;
+        break;
+    case E_CLOSE:
+        reviews_menu_enable(true);
+        tk_win_destroy(win);
+        break;
+    case E_CONTROL:
+        reviews_control(win, ev->v.ctl);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void reviews_open(const tk_slist* selection)
+{
+    slide_timer_stop();
+    tk_data pos = 0;
+    for (int k = 0; const char* title = tk_slist_get(selection, k, &pos); ++k) {
+        if (pos < 0 || pos >= REVIEWS_COUNT)
+            continue;
+        const auto doc = static_cast<std::int16_t>(DOC_FIRST_REVIEW + pos);
+        doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
+        if (entry.window != NULL_WIN) {
+            tk_win_raise(entry.window);
+        } else {
+            const rect client = doc_place();
+            entry.window = DOC_CREATING;
+            entry.closed = 0;
+            entry.window = doc_window_create(client, title);
+            if (entry.window == NULL_WIN)
+                tk_error("unable to create window");
+        }
+        last_doc = doc;
+    }
+}

@@ -1,0 +1,34 @@
+// The reviews dialog, "Lists of Reviews": a small modeless dialog listing
+// the four magazine reviews. The selected ones open in document windows.
+// The Reviews button of the main toolbar shows DOWN while it is open.
+#pragma once
+
+#include "toolkit/tk_types.h"
+
+#include <cstdint>
+
+struct tk_slist;
+
+inline constexpr std::int16_t REVIEWS_DIALOG_RES = 110;
+enum : std::int16_t {
+    REVIEWS_OK = 1,
+    REVIEWS_CANCEL = 2,
+    REVIEWS_LIST = 40,
+};
+inline constexpr std::int32_t REVIEWS_FIRST_TITLE = 1100;
+inline constexpr int REVIEWS_COUNT = 4;
+
+// The open dialog, NULL_WIN when none is open. File > Reviews may open a
+// second one; this then names the newest.
+extern win_id reviews_dialog;
+
+// The Reviews button `button`: opens the dialog when none is open, closes it
+// otherwise. File > Reviews is unavailable while the button's dialog is open.
+void reviews_toggle(std::int16_t button);
+// File > Reviews: opens a dialog whether one is open or not.
+void reviews_menu_open();
+
+std::int32_t reviews_eh(win_id win, event* ev);
+// Opens the reviews of a list selection (texts with their list positions),
+// or brings those already open to the front.
+void reviews_open(const tk_slist* selection);
