@@ -2,6 +2,7 @@
 
 #include "app/doc_scroll.h"
 #include "app/main_toolbar.h"
+#include "app/printing.h"
 #include "app/task.h"
 #include "app/toolbar_def.h"
 #include "controls/toglbutn.h"
@@ -262,6 +263,7 @@ void doc_toolbar_pressed(event* ev, win_id win)
         return;
     switch (note->ctl_id) {
     case DOC_BUTTON_PRINT:
+        doc_print(win);
         break;
     case DOC_BUTTON_CLOSE: {
         const int doc = doc_find(win);
