@@ -146,7 +146,8 @@ TEST_F(PrintingTest, EachDocumentPrintsAllItsLinesInCourierUnderItsTitle)
 
 // Lines go onto a page at 50 pixels from the left, the first baseline 75
 // pixels from the top; a later page shows the text that lay its offset
-// further down. A window of the screen stands in for the page, to be looked at.
+// further down. A window of the screen stands in for the page, so that its
+// pixels can be read.
 TEST_F(PrintingTest, LinesSitAtTheMarginsAndPagesCutTheTextByTheirOffset)
 {
     const rect area{0, 0, 300, 600};
@@ -188,7 +189,7 @@ TEST_F(PrintingTest, LinesSitAtTheMarginsAndPagesCutTheTextByTheirOffset)
         for (int x = 0; x < first.width; ++x)
             differing += later.at(x, y) != first.at(x, y + 3 * h) ? 1 : 0;
     EXPECT_EQ(differing, 0);
-    tk_image_save_png(later, (home / "page.png").c_str());
+    tk_win_destroy(page);
 }
 
 TEST_F(PrintingTest, RefusedRequestsSayWhyAndPrintNothing)
