@@ -76,8 +76,7 @@ bool doc_print_job(std::intptr_t arg)
     tk_font_set(print_job, &font);
     const font_metrics m = tk_font_metrics(print_job);
     const int line_height = m.leading + m.ascent + m.descent;
-    const std::int32_t text_height = static_cast<std::int32_t>(line_height) * entry.line_count;
-    const int pages = static_cast<int>(std::ceil(static_cast<double>(text_height) / page_height));
+    const int pages = doc_print_page_count(entry.line_count, line_height, m.descent, page_height);
 
     int offset = 0;
     for (int p = 0; p < pages; ++p) {
@@ -93,6 +92,19 @@ bool doc_print_job(std::intptr_t arg)
     }
     print_job_end();
     return true;
+}
+
+// Counting the text's height alone would leave the last lines of a text
+// that nearly fills its pages beyond the last page, unprinted: the text
+// starts below the top margin and its last line has its descent below the
+// baseline.
+int doc_print_page_count(int line_count, int line_height, int descent, int page_height)
+{
+    if (page_height <= 0)
+        return 0;
+    const std::int64_t lowest =
+        PRINT_FIRST_BASELINE + static_cast<std::int64_t>(line_height) * line_count + descent;
+    return static_cast<int>(std::ceil(static_cast<double>(lowest) / page_height));
 }
 
 // The print window clips to the band and the page, so every line is drawn

@@ -16,6 +16,9 @@ extern win_id print_job;
 bool doc_print(win_id win);
 // The print job itself; `arg` is the document window.
 bool doc_print_job(std::intptr_t arg);
+// The pages a document needs: enough to reach the lowest pixel of its last
+// line, which sits below the first baseline's margin.
+int doc_print_page_count(int line_count, int line_height, int descent, int page_height);
 // Draws the document's lines for one band of the page that begins `offset`
 // pixels below the top of the document.
 void doc_print_lines(const rect& band, int first_string, int offset, int line_count, int line_height);

@@ -93,6 +93,7 @@ protected:
     struct page_metrics {
         int page_height;
         int line_height;
+        int descent;
     };
     static page_metrics print_metrics()
     {
@@ -103,7 +104,7 @@ protected:
         tk_font_set(page, &courier);
         const font_metrics m = tk_font_metrics(page);
         tk_print_window_close(page);
-        return page_metrics{r.bottom - r.top, m.leading + m.ascent + m.descent};
+        return page_metrics{r.bottom - r.top, m.leading + m.ascent + m.descent, m.descent};
     }
 
     static void press_print(int doc) { click(doc_control(doc, DOC_BUTTON_PRINT)); }
@@ -136,12 +137,30 @@ TEST_F(PrintingTest, EachDocumentPrintsAllItsLinesInCourierUnderItsTitle)
         const fs::path file = documents() / c.file;
         EXPECT_EQ(tk_print_record_file(print_record), file.string());
         ASSERT_TRUE(fs::exists(file));
-        const int lines_height = pm.line_height * entry(c.doc).line_count;
-        EXPECT_EQ(pdf_page_count(file), static_cast<int>(std::ceil(static_cast<double>(lines_height) / pm.page_height)));
+        // Down to the lowest pixel of the last line, under the 75-pixel margin.
+        const int lowest = 75 + pm.line_height * entry(c.doc).line_count + pm.descent;
+        EXPECT_EQ(pdf_page_count(file), static_cast<int>(std::ceil(static_cast<double>(lowest) / pm.page_height)));
         EXPECT_EQ(print_job, NULL_WIN) << "the job is over";
     }
     EXPECT_GT(pdf_page_count(documents() / cases[2].file), 1) << "the long review runs over several pages";
     EXPECT_TRUE(messages.empty());
+}
+
+TEST(PrintPageCount, ReachesTheLastLinesLowestPixel)
+{
+    const struct {
+        int lines, height, descent, page, pages;
+    } cases[] = {
+        {20, 40, 8, 300, 3},  // 75 + 800 + 8 = 883
+        {7, 40, 8, 300, 2},   // the text alone (280) fits one page; its last line lies at 355
+        {5, 40, 8, 300, 1},   // 75 + 200 + 8 = 283
+        {0, 40, 8, 300, 1},   // the one empty line still makes a page
+        {5, 40, 8, 0, 0},     // no page to print on
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(doc_print_page_count(c.lines, c.height, c.descent, c.page), c.pages)
+            << c.lines << " lines of " << c.height << " on " << c.page;
+    }
 }
 
 // Lines go onto a page at 50 pixels from the left, the first baseline 75
