@@ -2,6 +2,7 @@
 
 #include "app/doc_scroll.h"
 #include "app/documents.h"
+#include "app/task.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 
@@ -90,7 +91,7 @@ void cascade_place(win_id task, win_id win, const rect& r)
 
 void docs_tile()
 {
-    const auto task = static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW));
+    const auto task = task_window();
     rect t{};
     tk_win_client_rect(task, &t);
     const int n = doc_window_count(NULL_WIN);
@@ -115,7 +116,7 @@ void docs_tile()
 
 void docs_cascade()
 {
-    const auto task = static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW));
+    const auto task = task_window();
     rect t{};
     tk_win_client_rect(task, &t);
     const rect base{s16(t.top + CASCADE_TOP), s16(t.left + CASCADE_MARGIN), s16(t.bottom - CASCADE_MARGIN),

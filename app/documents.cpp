@@ -61,8 +61,6 @@ std::int16_t value_at(const std::array<std::int16_t, N>& values, int pos, std::i
 
 constexpr font_desc default_font{DOC_FONT_FAMILY, DOC_FONT_STYLE, DOC_FONT_SIZE};
 
-win_id task_window() { return static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)); }
-
 te_id doc_text(win_id win) { return static_cast<te_id>(tk_win_get_data(win)); }
 
 doc_entry& entry_of(int doc) { return doc_table[static_cast<std::size_t>(doc)]; }

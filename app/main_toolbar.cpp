@@ -58,7 +58,7 @@ void main_toolbar_pressed(std::int16_t button)
         slide_previous();
         break;
     case MAIN_BUTTON_EXIT:
-        tk_win_destroy(static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)));
+        tk_win_destroy(task_window());
         break;
     case MAIN_BUTTON_NEXT:
         slide_next();

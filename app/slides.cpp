@@ -27,8 +27,6 @@ constexpr int CAPTION_BOTTOM_GAP = 3;
 constexpr int CAPTION_SIDE_GAP = 2;
 constexpr std::uint32_t CAPTION_ATTRS = 0x0913;
 
-win_id task_window() { return static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)); }
-
 rect caption_rect(const rect& client)
 {
     rect r{};

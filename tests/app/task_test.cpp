@@ -64,9 +64,9 @@ TEST_F(AppTest, PrintSetupLeavesExactlyOneTimer)
     EXPECT_TRUE(timer_running());
 }
 
-TEST_F(AppTest, CommandsWithoutActionChangeNothing)
+TEST_F(AppTest, CommandsOutsideTheMenuChangeNothing)
 {
-    const std::int16_t commands[] = {CMD_REVIEWS, CMD_TILE, CMD_CASCADE, 600, 9999};
+    const std::int16_t commands[] = {600, 605, 608, -1, 9999};
     for (std::int16_t command : commands) {
         menu_command(task, command);
         EXPECT_TRUE(tk_win_is_valid(task)) << command;
