@@ -84,6 +84,14 @@ TEST_F(Statbar, AutosizeDocksTheBarToItsOwnersSizeNow)
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.bottom, 250);
     EXPECT_EQ(r.right, 400);
+    // The bevels follow the new size.
+    const tk_image img = tk_test_grab(bar);
+    ASSERT_EQ(img.width, 400);
+    ASSERT_EQ(img.height, 24);
+    for (int y = 0; y < 24; ++y)
+        ASSERT_EQ(img.at(399, y), RGB_DK_GRAY) << y;
+    EXPECT_EQ(img.at(200, 23), RGB_DK_GRAY);
+    EXPECT_EQ(img.at(397, 12), RGB_WHITE);
 }
 
 TEST_F(Statbar, TwoFieldsWithBevelsAndSeparator)
@@ -333,6 +341,11 @@ TEST_F(Statbar, DebugWritesTheTraceLines)
               std::string::npos)
         << trace;
     EXPECT_NE(trace.find("statbar_set_title called with: 'Ready'\n"), std::string::npos) << trace;
+
+    testing::internal::CaptureStderr();
+    statbar_autosize(parent);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "statbar_autosize autosized statbar to parent: 300x28\n");
 
     testing::internal::CaptureStderr();
     const win_id placed = make_bar(parent, {"Hi\tThere", "DEBUG", "SIZE=100x30"});

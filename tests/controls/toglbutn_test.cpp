@@ -246,6 +246,93 @@ TEST_F(Toglbutn, JustificationTakesOnlyTheThreeValues)
     EXPECT_EQ(toglbutn_get_justify(button), JUSTIFY_RIGHT);
 }
 
+TEST_F(Toglbutn, AResizedButtonDrawsItsNewFaceWithoutRestretching)
+{
+    const win_id button = make_button({"BACK_COLOR=CYAN"}, 40, 40, "#202");
+    ASSERT_NE(button, NULL_WIN);
+    rect area{};
+    tk_rect_set(&area, 20, 20, 70, 42);
+    tk_win_move(button, &area);
+    tk_test_process_events();
+    const tk_image img = tk_test_grab(button);
+    ASSERT_EQ(img.width, 50);
+    ASSERT_EQ(img.height, 22);
+    for (const auto& [x, y] : {std::pair{0, 0}, {49, 0}, {49, 21}, {0, 21}})
+        EXPECT_EQ(img.at(x, y), RGB_CYAN) << x << "," << y;
+    EXPECT_EQ(img.at(49, 10), RGB_BLACK) << "the frame follows the new right edge";
+    EXPECT_EQ(img.at(10, 21), RGB_BLACK) << "and the new bottom edge";
+    EXPECT_EQ(img.at(47, 10), RGB_GRAY) << "the shadow inside it";
+    // The 20 by 20 picture no longer fits the face minus 4, yet keeps its size.
+    EXPECT_EQ(static_cast<toglbutn_model*>(XVTCM_get_model(button, 0))->stretch, 0);
+}
+
+TEST_F(Toglbutn, SettingTheStateItHasRedrawsNothing)
+{
+    const win_id button = make_button({"STATE=DOWN"});
+    tk_test_grab(button);
+    tk_clear(button, COLOR_RED); // stays until the button paints again
+    toglbutn_set_state(button, DOWN);
+    EXPECT_EQ(tk_test_grab(button).at(15, 15), RGB_RED);
+    toglbutn_set_state(button, UP);
+    EXPECT_EQ(tk_test_grab(button).at(15, 15), RGB_LT_GRAY);
+}
+
+// ---- Properties -----------------------------------------------------------------
+
+TEST_F(Toglbutn, PlacementKeywordsChooseWhetherThePictureIsStretched)
+{
+    struct stretch_case {
+        std::vector<std::string> props;
+        std::int16_t stretch;
+    };
+    // Looked up as AUTOSIZED, SCALED, TRANSLATED, POS, SIZE whatever the
+    // order of the list; the last one present wins.
+    const stretch_case cases[] = {
+        {{}, 0},
+        {{"AUTOSIZED"}, 0},
+        {{"SCALED"}, 1},
+        {{"TRANSLATED"}, 0},
+        {{"POS=5,5"}, 1},
+        {{"SIZE=30x30"}, 0},
+        {{"SCALED", "AUTOSIZED"}, 1},
+        {{"SIZE=30x30", "POS=5,5"}, 0},
+        {{"SCALED", "TRANSLATED"}, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> entries{"Go"};
+        entries.insert(entries.end(), c.props.begin(), c.props.end());
+        prop_store p(entries);
+        const win_id button =
+            toglbutn_create(1, 1, 1, 6, 3, p.count(), p.list(), parent, 0, 0, "");
+        ASSERT_NE(button, NULL_WIN);
+        EXPECT_EQ(static_cast<toglbutn_model*>(XVTCM_get_model(button, 0))->stretch, c.stretch)
+            << testing::PrintToString(c.props);
+        tk_win_destroy(button);
+    }
+}
+
+TEST_F(Toglbutn, UnknownStateNamesGiveUpAndPushMakesAPushButton)
+{
+    struct state_case {
+        const char* prop;
+        std::int16_t state;
+        std::int16_t toggle;
+    };
+    const state_case cases[] = {
+        {"STATE=MOUSE_DOWN", MOUSE_DOWN, 1},
+        {"STATE=SIDEWAYS", UP, 1},
+        {"STATE=", UP, 1},
+        {"STATE=PUSHED", UP, 0},
+    };
+    for (const auto& c : cases) {
+        const win_id button = make_button({c.prop});
+        ASSERT_NE(button, NULL_WIN) << c.prop;
+        EXPECT_EQ(toglbutn_get_state(button), c.state) << c.prop;
+        EXPECT_EQ(toglbutn_is_toggle(button), c.toggle) << c.prop;
+        tk_win_destroy(button);
+    }
+}
+
 // ---- Press and release --------------------------------------------------------
 
 enum class act { press, release, move_out, move_in, release_out, dbl, space };
