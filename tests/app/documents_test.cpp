@@ -138,6 +138,36 @@ TEST_F(DocTest, SecondWindowSitsOneStepFromTheFirstAndTheShowWaitsForBoth)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(DocTest, ClosingLeavesLastDocSoTheReopenedWindowGoesBesideTheOneStillOpen)
+{
+    const auto dh = static_cast<std::int16_t>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
+    const auto dv = static_cast<std::int16_t>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
+    enum class way { info_button, close_button };
+    for (way how : {way::info_button, way::close_button}) {
+        press(MAIN_BUTTON_INFO);
+        press(MAIN_BUTTON_QUESTIONS);
+        ASSERT_EQ(last_doc, DOC_QUESTIONS);
+        const rect q = in_task(doc_window(DOC_QUESTIONS));
+        if (how == way::info_button)
+            press(MAIN_BUTTON_INFO);
+        else
+            click(doc_control(DOC_INFO, DOC_BUTTON_CLOSE));
+        const int n = static_cast<int>(how);
+        ASSERT_EQ(doc_window(DOC_INFO), NULL_WIN) << n;
+        EXPECT_EQ(last_doc, DOC_QUESTIONS) << n;
+
+        press(MAIN_BUTTON_INFO);
+        const rect want{static_cast<std::int16_t>(q.top + dv), static_cast<std::int16_t>(q.left + dh),
+                        static_cast<std::int16_t>(q.bottom + dv), static_cast<std::int16_t>(q.right + dh)};
+        expect_rect(in_task(doc_window(DOC_INFO)), want, how == way::info_button ? "info button" : "close button");
+        EXPECT_EQ(last_doc, DOC_INFO) << n;
+        press(MAIN_BUTTON_INFO);
+        press(MAIN_BUTTON_QUESTIONS);
+        ASSERT_EQ(tk_test_timer_count(), 1) << "both closed for the next round";
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(DocTest, FontListsChangeOnlyTheirOwnDocument)
 {
     press(MAIN_BUTTON_INFO);

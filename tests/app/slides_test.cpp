@@ -112,7 +112,11 @@ TEST_F(AppTest, CaptionShowsTwoLinesOneLineOrNothing)
         tk_te_get_rect(caption(), &r);
         const bool hidden = s == 1 || s == 2 || s == 13;
         if (hidden) {
-            EXPECT_GE(r.top, client.bottom) << "slide " << s << ": the caption lies below the client area";
+            // Below the client area, where nothing of it shows.
+            EXPECT_EQ(r.top, client.bottom + 45) << "slide " << s;
+            EXPECT_EQ(r.left, client.left + 2);
+            EXPECT_EQ(r.bottom, client.top + 30);
+            EXPECT_EQ(r.right, client.right - 2);
         } else {
             EXPECT_EQ(r.top, client.bottom - 45) << "slide " << s;
             EXPECT_EQ(r.left, client.left + 2);
@@ -190,6 +194,32 @@ TEST_F(AppTest, PictureLargerThanTheWindowGetsNegativeOffsets)
     ASSERT_LT(client.right - client.left, 628);
     slide_draw();
     expect_picture_where_the_formula_puts_it(task, 300);
+}
+
+TEST_F(AppTest, ResizeRecentresThePictureAtOnceAndMovesTheCaptionAtTheNextSlide)
+{
+    rect before{};
+    tk_te_get_rect(caption(), &before);
+    tk_test_resize(task, 600, 400);
+    tk_test_process_events();
+    rect client{};
+    tk_win_client_rect(task, &client);
+    ASSERT_NE(client.bottom - 45, before.top) << "the resize must change the caption's place";
+
+    rect kept{};
+    tk_te_get_rect(caption(), &kept);
+    EXPECT_EQ(kept.top, before.top);
+    EXPECT_EQ(kept.bottom, before.bottom);
+    EXPECT_EQ(kept.right, before.right);
+    expect_picture_where_the_formula_puts_it(task, 300);
+
+    go_to(3);
+    slide_advance();
+    rect moved{};
+    tk_te_get_rect(caption(), &moved);
+    EXPECT_EQ(moved.top, client.bottom - 45);
+    EXPECT_EQ(moved.bottom, client.bottom - 3);
+    EXPECT_EQ(moved.right, client.right - 2);
 }
 
 TEST_F(AppTest, MissingPictureShowsBothMessagesAndLeavesGrey)

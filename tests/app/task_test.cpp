@@ -20,6 +20,13 @@ TEST_F(AppTest, OpensWithTitleMenuCaptionAndOneTimer)
     tk_win_client_rect(task, &client);
     EXPECT_GE(client.right - client.left, 640);
     EXPECT_GE(client.bottom - client.top, 460);
+
+    EXPECT_EQ(tk_attr_get(NULL_WIN, ATTR_TASK_STYLE), 4226);
+    EXPECT_EQ(tk_attr_get(NULL_WIN, ATTR_CHILD_CLIP), 1);
+    EXPECT_EQ(app_config.menu_bar_id, 1);
+    EXPECT_EQ(app_config.about_box_id, 100);
+    EXPECT_STREQ(app_config.base_name, "Tav3Demo");
+    EXPECT_STREQ(app_config.app_name, "Tav3Demo");
 }
 
 TEST_F(AppTest, ExitDestroysTheTaskWindow)
@@ -54,7 +61,15 @@ TEST_F(AppTest, QuitWithQueryOnlyAnswersWithoutItDestroys)
 
 TEST_F(AppTest, PrintSetupLeavesExactlyOneTimer)
 {
+    // The show must not move on behind the dialog.
+    static int timers_during_dialog;
+    timers_during_dialog = -1;
+    tk_test_set_modal_hook([](const char*) {
+        timers_during_dialog = tk_test_timer_count();
+        return true;
+    });
     tk_test_menu(task, CMD_PRINT_SETUP);
+    EXPECT_EQ(timers_during_dialog, 0);
     EXPECT_EQ(tk_test_timer_count(), 1);
 
     slide_timer_stop();
