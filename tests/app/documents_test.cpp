@@ -168,6 +168,26 @@ TEST_F(DocTest, ClosingLeavesLastDocSoTheReopenedWindowGoesBesideTheOneStillOpen
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(DocTest, QuitInADocumentWindowAnswersTheQueryAndOtherwiseEndsTheProgram)
+{
+    press(MAIN_BUTTON_INFO);
+    const win_id w = doc_window(DOC_INFO);
+    ASSERT_NE(w, NULL_WIN);
+    event ev{};
+    ev.type = E_QUIT;
+    ev.v.quit.query = 1;
+    tk_win_dispatch(w, &ev);
+    tk_test_process_events();
+    EXPECT_TRUE(tk_win_is_valid(w)) << "the query closes nothing by itself";
+    EXPECT_TRUE(tk_win_is_valid(task));
+
+    ev.v.quit.query = 0;
+    tk_win_dispatch(w, &ev);
+    tk_test_process_events();
+    EXPECT_FALSE(tk_win_is_valid(task));
+    EXPECT_FALSE(tk_win_is_valid(w));
+}
+
 TEST_F(DocTest, FontListsChangeOnlyTheirOwnDocument)
 {
     press(MAIN_BUTTON_INFO);
