@@ -136,6 +136,34 @@ TEST_F(ToolbarTest, ListControlsShowTheBoldFace)
     EXPECT_GT(dark(list), regular + regular / 5) << "the toolbar's list is bold";
 }
 
+TEST_F(ToolbarTest, AListWhoseFontCannotBeMadeStaysWithoutSelectionOrPlace)
+{
+    const win_id bar = make({"t", "BUTTON=1,Go,40"});
+    const std::unique_ptr<tk_slist, void (*)(tk_slist*)> items(tk_slist_create(), tk_slist_destroy);
+    tk_slist_add(items.get(), "a", 0);
+    tk_slist_add(items.get(), "b", 0);
+
+    // With every handle of the windowing system taken no font can be made.
+    std::vector<win_handle> taken;
+    const win_font_info info{};
+    for (win_handle h = win_create_font_indirect(&info); h != 0; h = win_create_font_indirect(&info))
+        taken.push_back(h);
+    const win_id added =
+        toolbar_add_control(bar, 2, TOOLBAR_LISTBUTTON, nullptr, 0, 0, 1, nullptr, items.get());
+    for (const win_handle h : taken)
+        win_delete_object(h);
+
+    EXPECT_EQ(added, NULL_WIN);
+    EXPECT_EQ(message_texts(),
+              std::vector<std::string>{"Windows could not create font for list in toolbar_add_control!"});
+    EXPECT_EQ(model(bar)->ctl_count, 2) << "the list is counted";
+    const win_id list = toolbar_get_ctl_window(bar, 2);
+    ASSERT_NE(list, NULL_WIN);
+    EXPECT_EQ(tk_list_count(list), 2) << "its items came before the font";
+    EXPECT_NE(tk_list_sel_index(list), 1) << "no item was selected";
+    EXPECT_EQ(model(bar)->next_pos, 44) << "the bar does not move on past it";
+}
+
 TEST_F(ToolbarTest, ControlsFollowEachOtherAlongAHorizontalBar)
 {
     const win_id bar = make({"t", "HEIGHT=40", "TOP_OFFSET=5", "LEFT_START=10", "PICBUTN=1,202",
