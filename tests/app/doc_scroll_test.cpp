@@ -145,6 +145,18 @@ TEST_F(DocScrollTest, ClickOnTheBarsLowerArrowShowsTheNextLine)
     EXPECT_EQ(tk_sbar_get_pos(vbar()), 1);
 }
 
+TEST_F(DocScrollTest, ThumbFollowsTheLinesAViewHoldsAfterAFontChange)
+{
+    const int before = tk_sbar_get_proportion(vbar());
+    ASSERT_EQ(before, visible_lines());
+    const win_id size_list = doc_control(DOC_QUESTIONS, DOC_LIST_SIZE);
+    tk_list_select(size_list, 7, true); // 24 points
+    doc_font_change(win, DOC_LIST_SIZE);
+    tk_test_process_events();
+    EXPECT_LT(visible_lines(), before);
+    EXPECT_EQ(tk_sbar_get_proportion(vbar()), visible_lines());
+}
+
 TEST_F(DocScrollTest, SizeEventOfTheOpeningPassesAndTheVisitorsFirstResizeIsLaidOut)
 {
     EXPECT_EQ(doc_size_seen, 1) << "the window was sized as it opened";

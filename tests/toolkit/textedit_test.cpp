@@ -199,6 +199,14 @@ TEST_F(TextEditTest, TellsItsCallbackWhatChanged)
         {"no move at the end", [](te_id t) { tk_te_scroll_lines(t, -1); }, {}},
         {"append", [](te_id t) { tk_te_append(t, "y"); }, {{te, -1, 41, -1}}},
         {"home", [](te_id t) { tk_te_home(t); }, {{te, 0, -1, -1}}},
+        // A new font changes how many lines a view holds: the count is told
+        // again, so that a scroll bar's thumb can follow.
+        {"font",
+         [](te_id t) {
+             const font_desc big{FONT_FAMILY_TIMES, FONT_STYLE_PLAIN, 24};
+             tk_te_set_font(t, &big);
+         },
+         {{te, -1, 41, -1}}},
         {"clear", [](te_id t) { tk_te_clear(t); }, {{te, -1, 0, -1}}},
     };
     for (const auto& c : cases) {

@@ -306,6 +306,9 @@ void tk_te_set_font(te_id te, const font_desc* font)
     te_change(te, *rec, [&] {
         rec->font = *font;
         rec->edit->setFont(tkqt::make_font(*font));
+        // The view holds another number of lines now: the count is told
+        // again, so that the owner can size its scroll bar's thumb anew.
+        rec->told_lines = -1;
         te_set_v_origin(*rec, rec->edit->verticalScrollBar()->value());
     });
 }
