@@ -45,6 +45,9 @@ void prepare_application(QApplication& app)
     // Message boxes come and go before and after the task window; only the
     // task window's end finishes the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Menus, dialogs and native controls speak the same face as the
+    // program's own drawing; one face less to look up also starts faster.
+    QApplication::setFont(make_font(font_desc{FONT_FAMILY_HELVETICA, FONT_STYLE_PLAIN, 9}));
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager& manager) {
         if (!app_quit_request())
             manager.cancel();
