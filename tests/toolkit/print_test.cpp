@@ -130,6 +130,20 @@ TEST_F(PrintTest, TwoPagesGoIntoAPdfFileNamedAfterTheJob)
     EXPECT_GT(job.page.bottom, 2000) << "a sheet at print resolution";
 }
 
+TEST_F(PrintTest, ALaterJobUnderTheSameTitleKeepsTheEarlierFile)
+{
+    const fs::path folder = home / "Documents";
+    const char* const expected[] = {"Printing informations on Tavimor.pdf", "Printing informations on Tavimor (2).pdf",
+                                    "Printing informations on Tavimor (3).pdf"};
+    for (int pages = 1; pages <= 3; ++pages) {
+        job.pages = pages;
+        ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+        EXPECT_EQ(tk_print_record_file(rec), (folder / expected[pages - 1]).string());
+    }
+    for (int pages = 1; pages <= 3; ++pages)
+        EXPECT_EQ(pdf_pages((folder / expected[pages - 1]).string()), pages) << "each file as its job left it";
+}
+
 TEST_F(PrintTest, OneJobAtATimeAndPagesInOrder)
 {
     const win_id page_win = tk_print_window_create(rec, "first");

@@ -87,8 +87,10 @@ QPrinter& print_printer(tk_print_record& rec)
     return *rec.printer;
 }
 
-// The job's title, made fit to be a file name.
-QString print_file_name(const char* title)
+// The job's title, made fit to be a file name. A file printed before is
+// never overwritten (the four reviews share one job title): the next job
+// takes the first free name "title (2).pdf", "title (3).pdf", ...
+QString print_file_name(const QDir& folder, const char* title)
 {
     QString name = QString::fromLatin1(title != nullptr ? title : "").trimmed();
     for (QChar& c : name)
@@ -96,7 +98,10 @@ QString print_file_name(const char* title)
             c = QLatin1Char('_');
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         name.prepend(QStringLiteral("Print"));
-    return name + QStringLiteral(".pdf");
+    QString file = name + QStringLiteral(".pdf");
+    for (int n = 2; folder.exists(file); ++n)
+        file = QStringLiteral("%1 (%2).pdf").arg(name).arg(n);
+    return folder.filePath(file);
 }
 
 QString print_documents_folder()
@@ -251,7 +256,7 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title)
     if (rec->to_pdf) {
         const QString folder = print_documents_folder();
         QDir().mkpath(folder);
-        const QString file = QDir(folder).filePath(print_file_name(title));
+        const QString file = print_file_name(QDir(folder), title);
         printer.setOutputFileName(file);
         rec->pdf_file = QDir::toNativeSeparators(file).toStdString();
     }
