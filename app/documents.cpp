@@ -34,19 +34,6 @@ constexpr int PLACE_TOP = 70;
 constexpr int PLACE_SIDE = 10;
 constexpr int PLACE_BOTTOM = 50;
 
-// Entry 0 is the toolbar's title, not a property.
-const std::array<const char*, 9> doc_toolbar_def = {
-    "AUTOSIZED",
-    "SEPARATOR=12",
-    "PICBUTN=112,212,\"Close\"",
-    "SEPARATOR=12",
-    "PICBUTN=111,211,\"Print\"",
-    "SEPARATOR=12",
-    "LISTBUTTON=113,\"10;12;14;16;18;20;22;24\"",
-    "SEPARATOR=12",
-    "LISTBUTTON=114,\"Helvetica;Times;Courier\"",
-};
-
 // By item position of the two lists of the document toolbar.
 constexpr std::array<std::int16_t, 8> font_sizes = {10, 12, 14, 16, 18, 20, 22, 24};
 constexpr std::array<std::int16_t, 3> font_families = {FONT_FAMILY_HELVETICA, FONT_FAMILY_TIMES,

@@ -10,29 +10,6 @@
 
 win_id main_toolbar = NULL_WIN;
 
-namespace {
-
-// Entry 0 is the toolbar's title, not a property.
-const std::array<const char*, 15> main_toolbar_def = {
-    "AUTOSIZED",
-    "HEIGHT=37",
-    "TASK_WIN",
-    "SEPARATOR=12",
-    "PICBUTN=101,201,\"Previous\"",
-    "SEPARATOR=12",
-    "PICBUTN=102,202,\"Exit\"",
-    "SEPARATOR=12",
-    "PICBUTN=103,203,\"Next\"",
-    "SEPARATOR=12",
-    "TOGLBUTN=104,204,\"Info\"",
-    "SEPARATOR=12",
-    "TOGLBUTN=105,205,\"Questions\"",
-    "SEPARATOR=12",
-    "TOGLBUTN=106,206,\"Reviews\"",
-};
-
-} // namespace
-
 void main_toolbar_create(win_id task)
 {
     main_toolbar = app_toolbar_create(MAIN_TOOLBAR_ID, main_toolbar_def, task);

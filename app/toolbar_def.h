@@ -7,6 +7,39 @@
 #include <cstddef>
 #include <string>
 
+// The two definition lists; entry 0 of each is the toolbar's title, not a
+// property. The main window's bar: three picture buttons and three toggles.
+inline constexpr std::array<const char*, 15> main_toolbar_def = {
+    "AUTOSIZED",
+    "HEIGHT=37",
+    "TASK_WIN",
+    "SEPARATOR=12",
+    "PICBUTN=101,201,\"Previous\"",
+    "SEPARATOR=12",
+    "PICBUTN=102,202,\"Exit\"",
+    "SEPARATOR=12",
+    "PICBUTN=103,203,\"Next\"",
+    "SEPARATOR=12",
+    "TOGLBUTN=104,204,\"Info\"",
+    "SEPARATOR=12",
+    "TOGLBUTN=105,205,\"Questions\"",
+    "SEPARATOR=12",
+    "TOGLBUTN=106,206,\"Reviews\"",
+};
+
+// A document window's bar: Close, Print, the font size and family lists.
+inline constexpr std::array<const char*, 9> doc_toolbar_def = {
+    "AUTOSIZED",
+    "SEPARATOR=12",
+    "PICBUTN=112,212,\"Close\"",
+    "SEPARATOR=12",
+    "PICBUTN=111,211,\"Print\"",
+    "SEPARATOR=12",
+    "LISTBUTTON=113,\"10;12;14;16;18;20;22;24\"",
+    "SEPARATOR=12",
+    "LISTBUTTON=114,\"Helvetica;Times;Courier\"",
+};
+
 // The toolbar scans its list in place, so each creation gets a writable copy
 // that lives for the creation call; the toolbar keeps none of it.
 template <std::size_t N>

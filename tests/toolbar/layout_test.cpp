@@ -1,39 +1,14 @@
 // Where the toolbar's window goes and where its controls sit along it.
 #include "toolbar_fixture.h"
 
+#include "app/toolbar_def.h"
 #include "controls/toglbutn.h"
 
 namespace {
 
-const std::vector<std::string> main_toolbar_def{
-    "AUTOSIZED",
-    "HEIGHT=37",
-    "TASK_WIN",
-    "SEPARATOR=12",
-    "PICBUTN=101,201,\"Previous\"",
-    "SEPARATOR=12",
-    "PICBUTN=102,202,\"Exit\"",
-    "SEPARATOR=12",
-    "PICBUTN=103,203,\"Next\"",
-    "SEPARATOR=12",
-    "TOGLBUTN=104,204,\"Info\"",
-    "SEPARATOR=12",
-    "TOGLBUTN=105,205,\"Questions\"",
-    "SEPARATOR=12",
-    "TOGLBUTN=106,206,\"Reviews\"",
-};
-
-const std::vector<std::string> doc_toolbar_def{
-    "AUTOSIZED",
-    "SEPARATOR=12",
-    "PICBUTN=112,212,\"Close\"",
-    "SEPARATOR=12",
-    "PICBUTN=111,211,\"Print\"",
-    "SEPARATOR=12",
-    "LISTBUTTON=113,\"10;12;14;16;18;20;22;24\"",
-    "SEPARATOR=12",
-    "LISTBUTTON=114,\"Helvetica;Times;Courier\"",
-};
+// The demonstration's own two lists.
+const std::vector<std::string> main_toolbar_list(main_toolbar_def.begin(), main_toolbar_def.end());
+const std::vector<std::string> doc_toolbar_list(doc_toolbar_def.begin(), doc_toolbar_def.end());
 
 void expect_rect(const rect& r, int left, int top, int right, int bottom, const std::string& what)
 {
@@ -45,7 +20,7 @@ void expect_rect(const rect& r, int left, int top, int right, int bottom, const 
 
 TEST_F(ToolbarTest, TheMainToolbarIsAPlainStripOnTheTaskWindowWithSixButtons)
 {
-    const win_id bar = make(main_toolbar_def, parent, 400);
+    const win_id bar = make(main_toolbar_list, parent, 400);
     ASSERT_NE(bar, NULL_WIN);
     EXPECT_TRUE(messages.empty()) << message_texts()[0];
     EXPECT_EQ(tk_win_parent(bar), task) << "TASK_WIN makes the task window the parent";
@@ -69,17 +44,17 @@ TEST_F(ToolbarTest, TheMainToolbarIsAPlainStripOnTheTaskWindowWithSixButtons)
     EXPECT_EQ(model(bar)->autosized, 1);
 
     // One toolbar a run on the task window, refused without a word.
-    EXPECT_EQ(make(main_toolbar_def, task, 400), NULL_WIN);
+    EXPECT_EQ(make(main_toolbar_list, task, 400), NULL_WIN);
     EXPECT_TRUE(messages.empty());
     tk_win_destroy(bar);
     tk_test_process_events();
-    EXPECT_EQ(make(main_toolbar_def, task, 400), NULL_WIN) << "the first one is remembered";
-    EXPECT_NE(make(doc_toolbar_def), NULL_WIN) << "other parents are not limited";
+    EXPECT_EQ(make(main_toolbar_list, task, 400), NULL_WIN) << "the first one is remembered";
+    EXPECT_NE(make(doc_toolbar_list), NULL_WIN) << "other parents are not limited";
 }
 
 TEST_F(ToolbarTest, TheDocumentToolbarHoldsTwoButtonsAndTwoBoldLists)
 {
-    const win_id bar = make(doc_toolbar_def);
+    const win_id bar = make(doc_toolbar_list);
     ASSERT_NE(bar, NULL_WIN);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(tk_win_parent(bar), parent);
