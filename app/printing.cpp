@@ -109,12 +109,16 @@ int doc_print_page_count(int line_count, int line_height, int descent, int page_
 
 // The print window clips to the band and the page, so every line is drawn
 // into every band, and a line across a page boundary shows its parts on both
-// pages.
+// pages. A baseline beyond 16 bits lies far off the page; cut to 16 bits it
+// would wrap around onto it, so such a line is left out.
 void doc_print_lines(const rect& /*band*/, int first_string, int offset, int line_count, int line_height)
 {
     char line[LINE_BUFFER];
     for (int j = first_string; j <= first_string + line_count; ++j) {
-        const int y = (j - first_string) * line_height - offset + PRINT_FIRST_BASELINE;
+        const std::int64_t y =
+            static_cast<std::int64_t>(j - first_string) * line_height - offset + PRINT_FIRST_BASELINE;
+        if (y < INT16_MIN || y > INT16_MAX)
+            continue;
         tk_draw_text(print_job, PRINT_LEFT, static_cast<std::int16_t>(y), tk_string_load(j, line, sizeof line));
     }
 }

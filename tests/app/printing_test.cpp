@@ -208,6 +208,15 @@ TEST_F(PrintingTest, LinesSitAtTheMarginsAndPagesCutTheTextByTheirOffset)
         for (int x = 0; x < first.width; ++x)
             differing += later.at(x, y) != first.at(x, y + 3 * h) ? 1 : 0;
     EXPECT_EQ(differing, 0);
+
+    // Coordinates on the page are 16 bits: a page lying 65536 pixels down,
+    // as a long document on a fine printer reaches, shows none of the lines
+    // far above it wrapped around onto it.
+    const tk_image beyond = print_page(65536);
+    int ink = 0;
+    for (std::uint32_t pixel : beyond.pixels)
+        ink += pixel != 0xFFFFFF ? 1 : 0;
+    EXPECT_EQ(ink, 0);
     tk_win_destroy(page);
 }
 
