@@ -266,4 +266,34 @@ TEST_F(PrintingTest, RefusedRequestsSayWhyAndPrintNothing)
     EXPECT_EQ(files_in(documents()), 0);
 }
 
+// A print window that cannot be made, or a page that cannot be opened, ends
+// the job without a word; the next job runs as if nothing had happened.
+TEST_F(PrintingTest, AJobThatCannotGoOnEndsQuietlyAndFreesTheWayForTheNext)
+{
+    press(MAIN_BUTTON_INFO);
+    const win_id w = doc_window(DOC_INFO);
+
+    // The record prints one job at a time: while another page window is
+    // open on it, no print window is made.
+    const win_id other = tk_print_window_create(print_record, "other");
+    ASSERT_NE(other, NULL_WIN);
+    EXPECT_FALSE(doc_print(w));
+    EXPECT_EQ(print_job, NULL_WIN);
+    tk_print_window_close(other);
+
+    // A file where the documents folder should be: no PDF file can be
+    // written, so the first page does not open.
+    fs::remove_all(documents());
+    std::ofstream(documents()) << "not a folder";
+    EXPECT_FALSE(doc_print(w));
+    EXPECT_EQ(print_job, NULL_WIN) << "the job is over";
+    EXPECT_TRUE(messages.empty());
+
+    fs::remove(documents());
+    EXPECT_TRUE(doc_print(w));
+    EXPECT_EQ(print_job, NULL_WIN);
+    EXPECT_EQ(files_in(documents()), 1);
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace
