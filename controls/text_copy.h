@@ -14,7 +14,9 @@ void controls_copy_text(char (&dst)[N], const char* src)
     static_assert(N > 0);
     const std::string_view text = src ? std::string_view(src) : std::string_view();
     const std::size_t len = text.size() < N - 1 ? text.size() : N - 1;
-    std::memmove(dst, text.data(), len);
+    // An empty view of a null text has no data to move from.
+    if (len > 0)
+        std::memmove(dst, text.data(), len);
     dst[len] = '\0';
 }
 
