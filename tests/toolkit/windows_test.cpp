@@ -3,6 +3,7 @@
 #include "toolkit/tk_controls.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -312,6 +313,53 @@ TEST_F(WindowsTest, InvalidatedAreaComesBackAsOneUpdate)
     EXPECT_EQ(got[0].v.update.area.left, 3);
     EXPECT_EQ(got[0].v.update.area.bottom, 12);
     EXPECT_EQ(got[0].v.update.area.right, 23);
+}
+
+// Whatever event a child window is handling, its handler may destroy the
+// document window that holds it: both go, each told once, and nothing of
+// either is touched afterwards.
+TEST_F(WindowsTest, ChildMayDestroyItsDocumentWindowFromInsideAnyEvent)
+{
+    struct destroy_case {
+        std::int16_t type;
+        std::function<void(win_id kid)> cause;
+    };
+    const std::vector<destroy_case> cases = {
+        {E_MOUSE_DOWN, [](win_id kid) { tk_test_mouse(kid, E_MOUSE_DOWN, pnt{3, 3}); }},
+        {E_MOUSE_UP, [](win_id kid) { tk_test_mouse(kid, E_MOUSE_UP, pnt{3, 3}); }},
+        {E_MOUSE_MOVE, [](win_id kid) { tk_test_mouse(kid, E_MOUSE_MOVE, pnt{3, 3}); }},
+        {E_MOUSE_DBL, [](win_id kid) { tk_test_mouse(kid, E_MOUSE_DBL, pnt{3, 3}); }},
+        {E_CHAR, [](win_id kid) { tk_test_key(kid, 'x'); }},
+        {E_SIZE, [](win_id kid) { tk_test_resize(kid, 33, 22); }},
+        {E_CLOSE, [](win_id kid) { tk_test_close_box(kid); }},
+        {E_UPDATE,
+         [](win_id kid) {
+             tk_win_invalidate(kid, nullptr);
+             tk_test_grab(kid);
+         }},
+    };
+    for (const destroy_case& c : cases) {
+        const rect r{20, 20, 120, 220};
+        const win_id doc = tk_win_create(W_DOC, &r, "Doc", 0, task, WSF_TITLE | WSF_CLOSE | WSF_SIZE, -1, logging_eh, 0);
+        ASSERT_NE(doc, NULL_WIN);
+        const win_id kid = child(doc, 0, 0);
+        ASSERT_NE(kid, NULL_WIN);
+        tk_test_process_events();
+        event_log.clear();
+        on_event = [&](win_id w, event& ev) {
+            if (w == kid && ev.type == c.type)
+                tk_win_destroy(doc);
+        };
+        c.cause(kid);
+        tk_test_process_events();
+        on_event = nullptr;
+        EXPECT_FALSE(events_of(kid, c.type).empty()) << c.type;
+        EXPECT_FALSE(tk_win_is_valid(kid)) << c.type;
+        EXPECT_FALSE(tk_win_is_valid(doc)) << c.type;
+        EXPECT_EQ(events_of(kid, E_DESTROY).size(), 1u) << c.type;
+        EXPECT_EQ(events_of(doc, E_DESTROY).size(), 1u) << c.type;
+        EXPECT_TRUE(tk_win_is_valid(task));
+    }
 }
 
 } // namespace
