@@ -75,7 +75,8 @@ TEST_F(ArrangeTest, TileFillsTheTaskWindowWithAGridInListOrder)
         int rows;
         int cols;
         bool hbar; // each cell narrower than the windows' text areas were
-    } cases[] = {{1, 1, 1, false}, {2, 1, 2, true}, {3, 1, 3, true}, {5, 3, 2, true}};
+    } cases[] = {{1, 1, 1, false}, {2, 1, 2, true}, {3, 1, 3, true},
+                 {4, 2, 2, true},  {5, 3, 2, true}, {6, 2, 3, true}};
     const rect task_client = client_of(task);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
@@ -124,6 +125,48 @@ TEST_F(ArrangeTest, TileOfOneResizedWindowTakesItsHorizontalBarAway)
     // A resize after the arrangement is laid out again as before.
     tk_test_resize(w, 380, 300);
     EXPECT_NE(tk_ctl_find(w, DOC_HBAR_ID), NULL_WIN);
+    EXPECT_TRUE(messages.empty());
+}
+
+// A window that Tile widens but leaves at 600 pixels or less keeps its
+// horizontal bar, placed by the height threshold of 50 that a first
+// opening uses, not by the 60 of a resize.
+TEST_F(ArrangeTest, TileKeepsTheBarOfAWidenedLowWindowAboveTheBottomMargin)
+{
+    open_docs(1);
+    const win_id w = doc_window(DOC_INFO);
+    tk_test_resize(w, 400, 300);
+    tk_test_resize(w, 380, 300);
+    ASSERT_NE(tk_ctl_find(w, DOC_HBAR_ID), NULL_WIN);
+
+    // The one cell is the task window's client area, made about 500 wide
+    // and high enough for a client area of about 55 in the window's frame
+    // (the task window keeps a least size of its own).
+    rect outer{};
+    tk_win_outer_rect(w, &outer);
+    const rect client = client_of(w);
+    const int frame_h = (outer.bottom - outer.top) - (client.bottom - client.top);
+    rect task_outer{};
+    tk_win_outer_rect(task, &task_outer);
+    const rect task_client = client_of(task);
+    tk_test_resize(task, static_cast<std::int16_t>(500 + (task_outer.right - task_outer.left) - task_client.right),
+                   static_cast<std::int16_t>(55 + frame_h + (task_outer.bottom - task_outer.top) - task_client.bottom));
+
+    docs_tile();
+    ASSERT_GE(client_of(w).right, client.right + 10) << "widened by 10 pixels or more";
+    ASSERT_LE(client_of(w).right, 600);
+    ASSERT_GE(client_of(w).bottom, 50);
+    ASSERT_LT(client_of(w).bottom, 60);
+    // So low a window has no room for its text area and vertical bar; only
+    // the horizontal bar is looked at.
+    const rect low = client_of(w);
+    const win_id h = tk_ctl_find(w, DOC_HBAR_ID);
+    ASSERT_NE(h, NULL_WIN);
+    rect bar{};
+    tk_win_outer_rect(h, &bar);
+    expect_rect(bar, rect{static_cast<std::int16_t>(low.bottom - 30), static_cast<std::int16_t>(low.left + 10),
+                          static_cast<std::int16_t>(low.bottom - 10), static_cast<std::int16_t>(low.right - 30)},
+                "10 pixels above the client's bottom");
     EXPECT_TRUE(messages.empty());
 }
 
