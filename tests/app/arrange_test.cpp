@@ -60,6 +60,18 @@ protected:
         EXPECT_EQ(tk_sbar_get_pos(tk_ctl_find(win, DOC_VBAR_ID)), 0);
     }
 
+    // The information window, opened and made narrower: the first size
+    // event after the creation passes; the second one lays the window out
+    // with a horizontal bar.
+    static win_id narrowed_info_window()
+    {
+        open_docs(1);
+        const win_id w = doc_window(DOC_INFO);
+        tk_test_resize(w, 400, 300);
+        tk_test_resize(w, 380, 300);
+        return w;
+    }
+
     // Every window's text some lines down, for the arrangement to bring back.
     static void scroll_all()
     {
@@ -110,12 +122,7 @@ TEST_F(ArrangeTest, TileFillsTheTaskWindowWithAGridInListOrder)
 
 TEST_F(ArrangeTest, TileOfOneResizedWindowTakesItsHorizontalBarAway)
 {
-    open_docs(1);
-    const win_id w = doc_window(DOC_INFO);
-    // The first size event after the creation passes; the second one lays
-    // the narrower window out with a horizontal bar.
-    tk_test_resize(w, 400, 300);
-    tk_test_resize(w, 380, 300);
+    const win_id w = narrowed_info_window();
     ASSERT_NE(tk_ctl_find(w, DOC_HBAR_ID), NULL_WIN);
 
     docs_tile();
@@ -133,10 +140,7 @@ TEST_F(ArrangeTest, TileOfOneResizedWindowTakesItsHorizontalBarAway)
 // opening uses, not by the 60 of a resize.
 TEST_F(ArrangeTest, TileKeepsTheBarOfAWidenedLowWindowAboveTheBottomMargin)
 {
-    open_docs(1);
-    const win_id w = doc_window(DOC_INFO);
-    tk_test_resize(w, 400, 300);
-    tk_test_resize(w, 380, 300);
+    const win_id w = narrowed_info_window();
     ASSERT_NE(tk_ctl_find(w, DOC_HBAR_ID), NULL_WIN);
 
     // The one cell is the task window's client area, made about 500 wide
