@@ -2,6 +2,7 @@
 
 #include "app/doc_scroll.h"
 #include "app/documents.h"
+#include "app/geometry.h"
 #include "app/task.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
@@ -14,16 +15,6 @@ namespace {
 // the task window and a margin on the other sides.
 constexpr int CASCADE_TOP = 70;
 constexpr int CASCADE_MARGIN = 10;
-
-std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
-
-// `r` seen from window `to`, given in the coordinates of window `from`.
-rect rect_translate(win_id from, win_id to, const rect& r)
-{
-    pnt corners[2] = {{r.top, r.left}, {r.bottom, r.right}};
-    tk_win_translate(from, to, corners, 2);
-    return rect{corners[0].v, corners[0].h, corners[1].v, corners[1].h};
-}
 
 struct grid {
     int rows;

@@ -1,5 +1,6 @@
 #include "app/doc_scroll.h"
 
+#include "app/geometry.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
 
@@ -32,8 +33,6 @@ constexpr std::int32_t LINE_STEP = 1;
 constexpr std::int32_t LINE_PAGE = 10;
 constexpr std::int32_t PIXEL_STEP = 10;
 constexpr std::int32_t PIXEL_PAGE = 100;
-
-std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
 
 int width_of(const rect& r) { return r.right - r.left; }
 int height_of(const rect& r) { return r.bottom - r.top; }

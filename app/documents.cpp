@@ -1,6 +1,7 @@
 #include "app/documents.h"
 
 #include "app/doc_scroll.h"
+#include "app/geometry.h"
 #include "app/main_toolbar.h"
 #include "app/printing.h"
 #include "app/task.h"
@@ -152,21 +153,15 @@ rect doc_place()
     if (last != NULL_WIN) {
         rect r{};
         tk_win_client_rect(last, &r);
-        std::array<pnt, 2> corners = {pnt{r.top, r.left}, pnt{r.bottom, r.right}};
-        tk_win_translate(last, task, corners.data(), 2);
+        const rect t = rect_translate(last, task, r);
         const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
         const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
-        const int top = corners[0].v + dv;
-        const int left = corners[0].h + dh;
-        return rect{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left),
-                    static_cast<std::int16_t>(top + corners[1].v - corners[0].v),
-                    static_cast<std::int16_t>(left + corners[1].h - corners[0].h)};
+        return rect{s16(t.top + dv), s16(t.left + dh), s16(t.bottom + dv), s16(t.right + dh)};
     }
     rect r{};
     tk_win_client_rect(task, &r);
-    return rect{static_cast<std::int16_t>(r.top + PLACE_TOP), static_cast<std::int16_t>(r.left + PLACE_SIDE),
-                static_cast<std::int16_t>(r.bottom - PLACE_BOTTOM),
-                static_cast<std::int16_t>(r.right - PLACE_SIDE)};
+    return rect{s16(r.top + PLACE_TOP), s16(r.left + PLACE_SIDE), s16(r.bottom - PLACE_BOTTOM),
+                s16(r.right - PLACE_SIDE)};
 }
 
 win_id doc_window_create(const rect& client, const char* title)
