@@ -276,6 +276,10 @@ TEST_F(TextEditTest, GoesWithItsWindow)
     ASSERT_NE(te, NULL_TE);
     tk_te_set_scroll_callback(te, record_scroll);
     tk_win_destroy(doc);
+    tk_set_last_error(TK_ERR_NONE);
+    EXPECT_FALSE(tk_te_append(te, "at once")) << "gone with its window, before its widget is deleted";
+    EXPECT_EQ(tk_last_error(), TK_ERR_BAD_ARG);
+    EXPECT_EQ(tk_te_window(te), NULL_WIN);
     tk_test_process_events();
 
     tk_set_last_error(TK_ERR_NONE);

@@ -43,11 +43,17 @@ std::map<te_id, te_record> te_table;
 // refused rather than reaching a newer object.
 std::uint32_t te_next = 1;
 
+// An object goes with its window at once, although its widget stays until
+// the window's widgets are deleted: a call between the two must not reach it.
+bool te_alive(const te_record& rec)
+{
+    return rec.edit && tk_win_is_valid(rec.win);
+}
+
 te_record* te_find(te_id te)
 {
     auto it = te_table.find(te);
-    if (it == te_table.end() || !it->second.edit) {
-        // The window went, and its widget with it: the object is gone too.
+    if (it == te_table.end() || !te_alive(it->second)) {
         if (it != te_table.end())
             te_table.erase(it);
         tkqt::refuse();
@@ -88,7 +94,7 @@ void te_set_v_origin(te_record& rec, std::int32_t v)
 void te_notify(te_id te)
 {
     auto it = te_table.find(te);
-    if (it == te_table.end() || !it->second.edit || it->second.suspended || it->second.quiet)
+    if (it == te_table.end() || !te_alive(it->second) || it->second.suspended || it->second.quiet)
         return;
     te_record& rec = it->second;
     const std::int32_t v = rec.edit->verticalScrollBar()->value();
