@@ -54,6 +54,52 @@ TEST_F(ControlsTest, EveryKindIsAWindowFoundById)
     EXPECT_EQ(tk_last_error(), TK_ERR_BAD_ARG);
 }
 
+// A destroyed control, and a control whose parent was destroyed, refuse
+// every call, even before their widgets are deleted.
+TEST_F(ControlsTest, DestroyedControlsRefuseEveryCall)
+{
+    const win_id box = make(WC_LISTBOX, 10, 10, 110, 90, 1);
+    const win_id bar = make(WC_VSCROLL, 120, 10, 140, 90, 2);
+    const win_id edit = make(WC_LISTEDIT, 150, 10, 250, 90, 3);
+    tk_list_add(box, -1, "one");
+    tk_list_add(edit, -1, "one");
+    tk_win_destroy(box);
+    tk_win_destroy(win); // takes the bar and the list edit along
+    char buf[8];
+    std::int16_t lo = 5;
+    std::int16_t hi = 5;
+    const struct {
+        const char* name;
+        bool (*refused)(win_id ctl, char* buf, std::int16_t* lo, std::int16_t* hi);
+    } calls[] = {
+        {"add", [](win_id c, char*, std::int16_t*, std::int16_t*) { return !tk_list_add(c, -1, "two"); }},
+        {"count", [](win_id c, char*, std::int16_t*, std::int16_t*) { return tk_list_count(c) == 0; }},
+        {"select", [](win_id c, char*, std::int16_t*, std::int16_t*) { tk_list_select(c, 0, true); return true; }},
+        {"sel index", [](win_id c, char*, std::int16_t*, std::int16_t*) { return tk_list_sel_index(c) == -1; }},
+        {"selection", [](win_id c, char*, std::int16_t*, std::int16_t*) { return tk_list_get_selection(c) == nullptr; }},
+        {"suspend", [](win_id c, char*, std::int16_t*, std::int16_t*) { tk_list_suspend(c); return true; }},
+        {"set text", [](win_id c, char*, std::int16_t*, std::int16_t*) { tk_ctl_set_text(c, "x"); return true; }},
+        {"get text", [](win_id c, char* b, std::int16_t*, std::int16_t*) { return tk_ctl_get_text(c, b, 8) == nullptr; }},
+        {"range", [](win_id c, char*, std::int16_t*, std::int16_t*) { tk_sbar_set_range(c, 0, 10); return true; }},
+        {"get range",
+         [](win_id c, char*, std::int16_t* l, std::int16_t* h) {
+             tk_sbar_get_range(c, l, h);
+             return *l == 0 && *h == 0;
+         }},
+        {"pos", [](win_id c, char*, std::int16_t*, std::int16_t*) { return tk_sbar_get_pos(c) == 0; }},
+    };
+    for (const win_id ctl : {box, bar, edit}) {
+        EXPECT_FALSE(tk_win_is_valid(ctl));
+        for (const auto& c : calls) {
+            tk_set_last_error(TK_ERR_NONE);
+            EXPECT_TRUE(c.refused(ctl, buf, &lo, &hi)) << c.name << " on " << ctl;
+            EXPECT_EQ(tk_last_error(), TK_ERR_BAD_ARG) << c.name << " on " << ctl;
+        }
+    }
+    tk_test_process_events();
+    EXPECT_TRUE(seen.empty());
+}
+
 TEST_F(ControlsTest, PushButtonClickReachesTheParent)
 {
     const win_id button = make(WC_PUSHBUTTON, 20, 20, 100, 44, 12, "Close");

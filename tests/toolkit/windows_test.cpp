@@ -85,6 +85,17 @@ TEST_F(WindowsTest, DestroyedHandleIsRefusedWithBadArgument)
              ev.type = E_USER;
              return tk_win_dispatch(win, &ev) == 0;
          }},
+        {"move", [&] { const rect to{0, 0, 10, 10}; tk_win_move(win, &to); return true; }},
+        {"raise", [&] { tk_win_raise(win); return true; }},
+        {"show", [&] { tk_win_show(win, true); return true; }},
+        {"set_title", [&] { tk_win_set_title(win, "y"); return true; }},
+        {"set_focus", [&] { tk_win_set_focus(win); return tk_win_focus() != win; }},
+        {"capture", [&] { tk_win_capture_mouse(win); return true; }},
+        {"translate", [&] { pnt p{1, 1}; tk_win_translate(win, task, &p, 1); return p.v == 1 && p.h == 1; }},
+        {"menu", [&] { tk_menu_enable(win, 1, false); return true; }},
+        {"control", [&] { return tk_ctl_create(WC_PUSHBUTTON, &r, "b", win, 0, 0, 1) == NULL_WIN; }},
+        {"find control", [&] { return tk_ctl_find(win, 1) == NULL_WIN; }},
+        {"text edit", [&] { const font_desc f{}; return tk_te_create(win, &r, 0, &f, 0, 0) == NULL_TE; }},
     };
     for (const call& c : calls) {
         tk_set_last_error(TK_ERR_NONE);
