@@ -2,6 +2,10 @@
 // test and records every message it shows.
 #pragma once
 
+#include "app/documents.h"
+#include "app/main_toolbar.h"
+#include "app/printing.h"
+#include "app/reviews.h"
 #include "app/slides.h"
 #include "app/task.h"
 #include "toolbar/toolbar.h"
@@ -23,9 +27,7 @@ protected:
         messages.clear();
         tk_test_set_message_sink([](const tk_message& m) { messages.push_back(m); });
         tk_test_set_modal_hook([](const char*) { return true; });
-        // The toolbar remembers the task window's bar for the whole run, as
-        // the program has only one task window; each test opens a new one.
-        task_toolbar = NULL_WIN;
+        app_state_restart();
         app_prepare();
         task = tk_test_app_open(0, task_eh, &app_config);
         ASSERT_NE(task, NULL_WIN);
@@ -37,6 +39,22 @@ protected:
         tk_test_app_close();
         tk_test_set_message_sink(nullptr);
         tk_test_set_modal_hook(nullptr);
+    }
+
+    // The program opens one task window per run, and its modules' state
+    // starts with the run; each test opens a task window of its own, so the
+    // state starts again as the program found it.
+    static void app_state_restart()
+    {
+        static const auto first_doc_table = doc_table;
+        doc_table = first_doc_table;
+        doc_fonts = {};
+        last_doc = 0;
+        doc_size_seen = 0;
+        main_toolbar = NULL_WIN;
+        print_job = NULL_WIN;
+        reviews_dialog = NULL_WIN;
+        task_toolbar = NULL_WIN;
     }
 
     te_id caption() const { return static_cast<te_id>(tk_win_get_data(task)); }
