@@ -28,7 +28,6 @@ void tk_draw_text(win_id win, std::int16_t x, std::int16_t y, const char* text, 
 
 font_desc tk_font_make(std::int16_t family, std::int16_t style, std::int16_t size);
 void tk_font_set(win_id win, const font_desc* font);
-font_desc tk_font_get(win_id win);
 font_metrics tk_font_metrics(win_id win); // of the window's current font
 std::int16_t tk_text_width(win_id win, const char* text, int len = -1);
 

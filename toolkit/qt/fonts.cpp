@@ -85,12 +85,6 @@ void tk_font_set(win_id win, const font_desc* font)
     w->qfont = tkqt::make_font(*font, w->dpi);
 }
 
-font_desc tk_font_get(win_id win)
-{
-    const tkqt::window_rec* w = tkqt::checked_window(win);
-    return w != nullptr ? w->font : font_desc{};
-}
-
 font_metrics tk_font_metrics(win_id win)
 {
     const tkqt::window_rec* w = tkqt::checked_window(win);
