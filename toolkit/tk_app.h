@@ -8,8 +8,6 @@
 
 #include "toolkit/tk_types.h"
 
-#include <cstdarg>
-
 // ---- The application --------------------------------------------------
 
 // What the application hands to the toolkit when it starts.

@@ -2,7 +2,6 @@
 // fonts, drawing tools and the event record every handler receives.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 // Opaque 32-bit window handle; 0 is no window. Handles are never reused

@@ -7,7 +7,6 @@
 #include "toolkit/tk_draw.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
