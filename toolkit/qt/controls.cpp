@@ -180,7 +180,7 @@ QWidget* ctl_make_widget(std::int16_t type, const QString& title, QWidget* paren
 // is only as tall as its selection field.
 QRect ctl_geometry(std::int16_t type, const QWidget& widget, const rect& r)
 {
-    QRect g(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+    QRect g = tkqt::from_rect(r);
     if (type == WC_LISTBUTTON || type == WC_LISTEDIT)
         g.setHeight(std::min(g.height(), widget.sizeHint().height()));
     return g;

@@ -15,13 +15,6 @@
 
 namespace {
 
-rect to_rect(const QRect& r)
-{
-    return rect{static_cast<std::int16_t>(r.top()), static_cast<std::int16_t>(r.left()),
-                static_cast<std::int16_t>(r.top() + r.height()),
-                static_cast<std::int16_t>(r.left() + r.width())};
-}
-
 std::int16_t dlg_control_type(tk_res_ctl_kind kind)
 {
     switch (kind) {
@@ -69,7 +62,7 @@ win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t ev
         return NULL_WIN;
     }
     const QFont font = tkqt::dialog_font(*dialog);
-    const rect client = to_rect(tkqt::dialog_rect(font, dialog->x, dialog->y, dialog->cx, dialog->cy));
+    const rect client = tkqt::to_rect(tkqt::dialog_rect(font, dialog->x, dialog->y, dialog->cx, dialog->cy));
     std::uint32_t flags = 0;
     if (dialog->style & TK_RES_WS_CAPTION)
         flags |= WSF_TITLE;
@@ -85,7 +78,7 @@ win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t ev
 
     for (std::size_t i = 0; i < dialog->count; ++i) {
         const tk_res_control& c = dialog->controls[i];
-        const rect r = to_rect(tkqt::dialog_rect(font, c.x, c.y, c.cx, c.cy));
+        const rect r = tkqt::to_rect(tkqt::dialog_rect(font, c.x, c.y, c.cx, c.cy));
         const win_id ctl = tk_ctl_create(dlg_control_type(c.kind), &r, c.text, win, 0, 0, c.id);
         if (QWidget* widget = ctl != NULL_WIN ? tkqt::client_widget(ctl) : nullptr) {
             widget->setFont(font);

@@ -122,11 +122,6 @@ void te_change(te_id te, te_record& rec, F&& change)
     te_notify(te);
 }
 
-QRect te_qrect(const rect& r)
-{
-    return QRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
-}
-
 void te_style(QPlainTextEdit& edit, std::uint32_t attrs)
 {
     edit.setReadOnly(true);
@@ -183,7 +178,7 @@ te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_de
     te_style(*edit, attrs);
     edit->document()->setDocumentMargin(std::max<std::int16_t>(margin, 0));
     edit->setFont(tkqt::make_font(*font));
-    edit->setGeometry(te_qrect(*r));
+    edit->setGeometry(tkqt::from_rect(*r));
 
     te_record& rec = te_table[te];
     rec.edit = edit;
@@ -282,7 +277,7 @@ void tk_te_move(te_id te, const rect* r)
     }
     te_change(te, *rec, [&] {
         rec->area = *r;
-        rec->edit->setGeometry(te_qrect(*r));
+        rec->edit->setGeometry(tkqt::from_rect(*r));
         te_set_v_origin(*rec, rec->edit->verticalScrollBar()->value());
     });
 }

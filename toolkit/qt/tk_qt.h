@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <algorithm>
+
 class QDialog;
 class QWidget;
 
@@ -26,6 +28,19 @@ win_id task_window();
 
 // Sets the last-error code to TK_ERR_BAD_ARG; returns false for chaining.
 bool refuse();
+
+// A toolkit rectangle holds its right and bottom edges, a QRect its size;
+// a rectangle turned inside out becomes an empty QRect.
+inline rect to_rect(const QRect& r)
+{
+    return rect{static_cast<std::int16_t>(r.top()), static_cast<std::int16_t>(r.left()),
+                static_cast<std::int16_t>(r.top() + r.height()),
+                static_cast<std::int16_t>(r.left() + r.width())};
+}
+inline QRect from_rect(const rect& r)
+{
+    return QRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+}
 
 // Fonts are sized in points at 96 pixels per inch on the screen, whatever
 // the platform reports, so that layouts come out the same everywhere. A

@@ -38,17 +38,6 @@ QPointer<QMdiArea> the_mdi;
 
 constexpr QRgb white = 0xFFFFFFFF;
 
-rect to_rect(const QRect& r)
-{
-    return rect{static_cast<std::int16_t>(r.top()), static_cast<std::int16_t>(r.left()),
-                static_cast<std::int16_t>(r.top() + r.height()), static_cast<std::int16_t>(r.left() + r.width())};
-}
-
-QRect from_rect(const rect& r)
-{
-    return QRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
-}
-
 QImage blank_image(const QSize& size)
 {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
