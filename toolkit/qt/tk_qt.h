@@ -79,8 +79,6 @@ win_id register_control(QWidget* widget, win_id parent, std::int16_t type, std::
                         std::uint32_t flags, tk_data data);
 // The newest live control of `parent` with id `id`, or NULL_WIN.
 win_id find_control(win_id parent, std::int16_t id);
-// The id a control was registered with; 0 for other windows.
-std::int16_t control_id(win_id ctl);
 // ATTR_NATIVE_HANDLE of a control window is its window handle, so that a
 // native handle can always be checked through client_widget.
 

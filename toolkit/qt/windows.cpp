@@ -510,12 +510,6 @@ win_id find_control(win_id parent, std::int16_t id)
     return NULL_WIN;
 }
 
-std::int16_t control_id(win_id ctl)
-{
-    const window_rec* w = find_window(ctl);
-    return (w != nullptr && w->is_control) ? w->ctl_id : 0;
-}
-
 win_id create_image_window(std::int16_t type, win_id parent, int width, int height, int dpi)
 {
     if (checked_window(parent) == nullptr || width < 1 || height < 1 || dpi < 1)
