@@ -67,6 +67,20 @@ pnt XVTCM_measure_font()
     return design_measure;
 }
 
+namespace {
+
+std::int16_t design_scale_axis(scale_store& store, std::int16_t pnt::*axis, std::int16_t d)
+{
+    if (store.first) {
+        store.measure = XVTCM_measure_font().*axis;
+        store.base = design_base.*axis;
+        store.first = false;
+    }
+    return XVTCM_scale(d, store.measure, store.base);
+}
+
+} // namespace
+
 std::int16_t XVTCM_scale(std::int16_t d, std::int16_t measure, std::int16_t base)
 {
     if (base == 0)
@@ -77,22 +91,12 @@ std::int16_t XVTCM_scale(std::int16_t d, std::int16_t measure, std::int16_t base
 
 std::int16_t XVTCM_scale_x(std::int16_t d)
 {
-    if (design_store_x.first) {
-        design_store_x.measure = XVTCM_measure_font().h;
-        design_store_x.base = design_base.h;
-        design_store_x.first = false;
-    }
-    return XVTCM_scale(d, design_store_x.measure, design_store_x.base);
+    return design_scale_axis(design_store_x, &pnt::h, d);
 }
 
 std::int16_t XVTCM_scale_y(std::int16_t d)
 {
-    if (design_store_y.first) {
-        design_store_y.measure = XVTCM_measure_font().v;
-        design_store_y.base = design_base.v;
-        design_store_y.first = false;
-    }
-    return XVTCM_scale(d, design_store_y.measure, design_store_y.base);
+    return design_scale_axis(design_store_y, &pnt::v, d);
 }
 
 placement XVTCM_read_placement(std::int16_t count, prop_list props)
