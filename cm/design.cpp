@@ -118,7 +118,6 @@ placement XVTCM_read_placement(std::int16_t count, prop_list props)
         p.corner_scaled = true;
     }
     if (XVTCM_get_prop_pnt(count, props, "POS", &p.pos)) {
-        p.has_pos = true;
         p.automatic = false;
         p.corner_scaled = false;
     }

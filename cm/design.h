@@ -36,9 +36,8 @@ struct placement {
     bool automatic;     // the control places itself
     bool corner_scaled; // the creator's top-left is in design units, else POS in pixels
     bool extent_scaled; // the creator's bottom-right is in design units, else SIZE in pixels
-    bool has_pos;
     bool has_size;
-    pnt pos;            // POS=h,v in pixels, when has_pos
+    pnt pos;            // POS=h,v in pixels, when the corner is not scaled
     pnt size;           // SIZE=h,v in pixels, when has_size
 };
 placement XVTCM_read_placement(std::int16_t count, prop_list props);
