@@ -381,7 +381,7 @@ win_id screen_window()
 win_id create_task_window(event_handler eh, const tk_config& config)
 {
     auto* main = new QMainWindow;
-    main->setWindowTitle(QString::fromLatin1(config.task_title != nullptr ? config.task_title : ""));
+    main->setWindowTitle(text_of(config.task_title, -1));
     auto* mdi = new QMdiArea;
     mdi->setFrameShape(QFrame::NoFrame);
     mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -434,7 +434,7 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
 
     const QRect area = from_rect(*client);
     auto w = new_record(type, parent, flags, event_mask, eh, data);
-    const QString caption = QString::fromLatin1(title != nullptr ? title : "");
+    const QString caption = text_of(title, -1);
     QWidget* canvas = nullptr;
     if (framed) {
         canvas = make_canvas(nullptr);
@@ -701,7 +701,7 @@ void tk_win_set_title(win_id win, const char* title)
     window_rec* w = checked_window(win);
     if (w == nullptr || w->frame == nullptr)
         return;
-    w->frame->setWindowTitle(QString::fromLatin1(title != nullptr ? title : ""));
+    w->frame->setWindowTitle(tkqt::text_of(title, -1));
 }
 
 char* tk_win_get_title(win_id win, char* buf, int size)
