@@ -81,18 +81,19 @@ TEST_F(TextEditTest, CountsEveryParagraphAsOneLine)
     EXPECT_EQ(tk_te_line_count(te), 0);
 
     // Empty paragraphs count, the first one too: captions and documents
-    // use them as blank lines.
-    const char* texts[] = {"", "second", "", "fourth line, longer than the others"};
+    // use them as blank lines. Texts are Latin-1 bytes, as everywhere in
+    // the toolkit, and come back as they went in.
+    const char* texts[] = {"", "second", "", "fourth line, longer than the others", "caf\xe9 cr\xe8me"};
     for (const char* t : texts)
         ASSERT_TRUE(tk_te_append(te, t));
-    ASSERT_EQ(tk_te_line_count(te), 4);
+    ASSERT_EQ(tk_te_line_count(te), 5);
     char buf[64];
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         EXPECT_STREQ(tk_te_get_line(te, i, buf, sizeof buf), texts[i]) << i;
 
     char small[7];
     EXPECT_STREQ(tk_te_get_line(te, 3, small, sizeof small), "fourth") << "cut to the buffer";
-    EXPECT_EQ(tk_te_get_line(te, 4, buf, sizeof buf), nullptr);
+    EXPECT_EQ(tk_te_get_line(te, 5, buf, sizeof buf), nullptr);
 
     tk_te_clear(te);
     EXPECT_EQ(tk_te_line_count(te), 0);

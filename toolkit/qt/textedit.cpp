@@ -227,7 +227,7 @@ bool tk_te_append(te_id te, const char* text)
         cursor.movePosition(QTextCursor::End);
         if (rec->has_text)
             cursor.insertBlock();
-        cursor.insertText(QString::fromUtf8(text));
+        cursor.insertText(QString::fromLatin1(text));
         rec->has_text = true;
         rec->chars += len;
     });
@@ -396,7 +396,7 @@ char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size)
         tkqt::refuse();
         return nullptr;
     }
-    const QByteArray text = rec->edit->document()->findBlockByNumber(line).text().toUtf8();
+    const QByteArray text = rec->edit->document()->findBlockByNumber(line).text().toLatin1();
     const auto n = std::min<qsizetype>(text.size(), size - 1);
     std::memcpy(buf, text.constData(), static_cast<std::size_t>(n));
     buf[n] = '\0';
