@@ -151,6 +151,28 @@ TEST_F(TextEditTest, DestroyedHandleIsRefusedAndNeverReused)
     EXPECT_EQ(tk_last_error(), TK_ERR_BAD_ARG);
 }
 
+TEST_F(TextEditTest, HandlesGoRoundWithoutEverReachingALiveObject)
+{
+    const font_desc font{};
+    rect r;
+    tk_rect_set(&r, 0, 0, 100, 40);
+    const te_id kept = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+    ASSERT_NE(kept, NULL_TE);
+    ASSERT_TRUE(tk_te_append(kept, "kept"));
+    // More objects than 16 bits can number, opened and closed one by one,
+    // as a visitor opens and closes documents.
+    for (int i = 0; i < 70000; ++i) {
+        const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+        ASSERT_NE(te, NULL_TE) << i;
+        ASSERT_NE(te, kept) << i;
+        tk_te_destroy(te);
+        if (i % 1000 == 0)
+            tk_test_process_events();
+    }
+    char buf[16];
+    EXPECT_STREQ(tk_te_get_line(kept, 0, buf, sizeof buf), "kept");
+}
+
 TEST_F(TextEditTest, ScrollsByLinesWithinTheText)
 {
     const te_id te = make_doc(100, 10);

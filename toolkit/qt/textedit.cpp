@@ -39,9 +39,21 @@ struct te_record {
 };
 
 std::map<te_id, te_record> te_table;
-// Handles count up and are never handed out twice, so a stale handle is
-// refused rather than reaching a newer object.
-std::uint32_t te_next = 1;
+// Handles count up and go round the 16-bit range once before any comes
+// back, so a stale handle is refused rather than reaching a newer object for
+// as long as can be, and a live one never comes back: a demonstration that
+// opens and closes documents all day never runs out of them.
+te_id te_last = 0;
+
+te_id te_new_id()
+{
+    if (te_table.size() >= 0xFFFF)
+        return NULL_TE;
+    do
+        te_last = static_cast<te_id>(te_last == 0xFFFF ? 1 : te_last + 1);
+    while (te_table.count(te_last) != 0);
+    return te_last;
+}
 
 // An object goes with its window at once, although its widget stays until
 // the window's widgets are deleted: a call between the two must not reach it.
@@ -168,11 +180,11 @@ te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_de
         tkqt::refuse();
         return NULL_TE;
     }
-    if (te_next > 0xFFFF) {
+    const te_id te = te_new_id();
+    if (te == NULL_TE) {
         tk_set_last_error(TK_ERR_NO_MEMORY);
         return NULL_TE;
     }
-    const auto te = static_cast<te_id>(te_next++);
 
     auto* edit = new QPlainTextEdit(client);
     te_style(*edit, attrs);
