@@ -134,6 +134,14 @@ void te_change(te_id te, te_record& rec, F&& change)
     te_notify(te);
 }
 
+// The editor with a little air between its frame and the first column of
+// text, as text boxes of the time had; the margin is outside the view, so
+// origins and widths of the text are unchanged by it.
+class te_editor : public QPlainTextEdit {
+public:
+    explicit te_editor(QWidget* parent) : QPlainTextEdit(parent) { setViewportMargins(3, 0, 0, 0); }
+};
+
 void te_style(QPlainTextEdit& edit, std::uint32_t attrs)
 {
     edit.setReadOnly(true);
@@ -186,7 +194,7 @@ te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_de
         return NULL_TE;
     }
 
-    auto* edit = new QPlainTextEdit(client);
+    auto* edit = new te_editor(client);
     te_style(*edit, attrs);
     edit->document()->setDocumentMargin(std::max<std::int16_t>(margin, 0));
     edit->setFont(tkqt::make_font(*font));
