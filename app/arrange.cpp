@@ -82,7 +82,7 @@ void cascade_place(win_id task, win_id win, const rect& r)
 
 void docs_tile()
 {
-    const auto task = task_window();
+    const auto task = tk_task_window();
     rect t{};
     tk_win_client_rect(task, &t);
     const int n = doc_window_count(NULL_WIN);
@@ -107,7 +107,7 @@ void docs_tile()
 
 void docs_cascade()
 {
-    const auto task = task_window();
+    const auto task = tk_task_window();
     rect t{};
     tk_win_client_rect(task, &t);
     const rect base{s16(t.top + CASCADE_TOP), s16(t.left + CASCADE_MARGIN), s16(t.bottom - CASCADE_MARGIN),

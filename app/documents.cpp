@@ -148,7 +148,7 @@ void doc_button_sync(std::int16_t button, int doc)
 
 rect doc_place()
 {
-    const win_id task = task_window();
+    const win_id task = tk_task_window();
     const win_id last = entry_of(last_doc).window;
     if (last != NULL_WIN) {
         rect r{};
@@ -166,7 +166,7 @@ rect doc_place()
 
 win_id doc_window_create(const rect& client, const char* title)
 {
-    return tk_win_create(W_DOC, &client, title, 0, task_window(), DOC_WIN_FLAGS, -1, doc_eh, 0);
+    return tk_win_create(W_DOC, &client, title, 0, tk_task_window(), DOC_WIN_FLAGS, -1, doc_eh, 0);
 }
 
 int doc_find(win_id win)
@@ -179,7 +179,7 @@ int doc_find(win_id win)
     return -1;
 }
 
-bool doc_is_window(win_id win) { return win != task_window() && tk_win_type(win) == W_DOC; }
+bool doc_is_window(win_id win) { return win != tk_task_window() && tk_win_type(win) == W_DOC; }
 
 int doc_window_count(win_id except)
 {
@@ -223,7 +223,7 @@ std::int32_t doc_eh(win_id win, event* ev)
         if (ev->v.quit.query)
             tk_app_allow_quit();
         else
-            tk_win_destroy(task_window());
+            tk_win_destroy(tk_task_window());
         break;
     case E_USER:
         if (ev->v.user.id == DOC_TOOLBAR_ID)

@@ -35,7 +35,7 @@ void main_toolbar_pressed(std::int16_t button)
         slide_previous();
         break;
     case MAIN_BUTTON_EXIT:
-        tk_win_destroy(task_window());
+        tk_win_destroy(tk_task_window());
         break;
     case MAIN_BUTTON_NEXT:
         slide_next();

@@ -19,7 +19,7 @@ win_id reviews_create() { return tk_dlg_create_res(W_MODELESS, REVIEWS_DIALOG_RE
 // File > Reviews of the task window.
 void reviews_menu_enable(bool enabled)
 {
-    tk_menu_enable(task_window(), CMD_REVIEWS, enabled);
+    tk_menu_enable(tk_task_window(), CMD_REVIEWS, enabled);
 }
 
 void reviews_fill(win_id dlg)

@@ -62,7 +62,7 @@ void caption_create(win_id task)
 
 void slide_draw()
 {
-    const win_id task = task_window();
+    const win_id task = tk_task_window();
     tk_clear(task, TASK_BACK_COLOR);
 
     const std::int16_t resource = slide_list[static_cast<std::size_t>(slide_index)];
@@ -120,7 +120,7 @@ void slide_previous()
     caption_index = static_cast<std::int16_t>(caption_index - 2);
     if (caption_index < 0)
         caption_index = LAST_CAPTION;
-    caption_show(task_window());
+    caption_show(tk_task_window());
 }
 
 static void step_forward()
@@ -143,7 +143,7 @@ void slide_next()
         slide_timer_start();
     slide_draw();
     caption_forward();
-    caption_show(task_window());
+    caption_show(tk_task_window());
 }
 
 void slide_advance()
@@ -151,5 +151,5 @@ void slide_advance()
     step_forward();
     slide_draw();
     caption_forward();
-    caption_show(task_window());
+    caption_show(tk_task_window());
 }

@@ -23,12 +23,10 @@ void app_prepare()
     app_config.task_title = "Tavimor Demonstration ";
 }
 
-win_id task_window() { return static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)); }
-
 void slide_timer_start()
 {
     slide_timer_stop();
-    slide_timer = tk_timer_create(task_window(), SLIDE_INTERVAL_MS);
+    slide_timer = tk_timer_create(tk_task_window(), SLIDE_INTERVAL_MS);
 }
 
 void slide_timer_stop()

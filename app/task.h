@@ -29,9 +29,6 @@ void app_prepare();
 std::int32_t task_eh(win_id win, event* ev);
 void menu_command(win_id win, std::int16_t command);
 
-// The task window, as the toolkit knows it.
-win_id task_window();
-
 // There is never more than one slide timer: starting stops the running one.
 void slide_timer_start();
 void slide_timer_stop();

@@ -28,7 +28,7 @@ win_id XVTCM_create_control(std::int16_t id, std::int16_t left, std::int16_t top
     // A hook refuses a control by clearing its parent.
     if (args.parent == NULL_WIN)
         return NULL_WIN;
-    if (args.parent == tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)
+    if (args.parent == tk_task_window()
         && tk_attr_get(NULL_WIN, ATTR_MDI) != 0) {
         tk_error("Cannot parent controls to TASK_WIN on Windows in MDI-mode yet!");
         return NULL_WIN;

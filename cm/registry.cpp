@@ -136,7 +136,7 @@ bool XVTCM_pre_event(win_id win, event* ev)
     case E_CREATE:
         return XVTCM_register_control(win);
     case E_FOCUS:
-        if (ev->v.focus.active == 0 && win != tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)
+        if (ev->v.focus.active == 0 && win != tk_task_window()
             && win != tk_attr_get(NULL_WIN, ATTR_SCREEN_WINDOW))
             registry_last_focus = win;
         break;

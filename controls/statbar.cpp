@@ -40,15 +40,10 @@ win_id statbar_owned_by(win_id owner)
     return NULL_WIN;
 }
 
-win_id task_window()
-{
-    return static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW));
-}
-
 // The parent of `win`, but not above the task window or the screen.
 win_id statbar_parent_below_task(win_id win)
 {
-    if (win == NULL_WIN || win == task_window() ||
+    if (win == NULL_WIN || win == tk_task_window() ||
         win == static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_SCREEN_WINDOW)))
         return NULL_WIN;
     return tk_win_parent(win);
@@ -154,12 +149,12 @@ void statbar_set_creation_args(creation_args* args)
     std::int16_t height = STATBAR_HEIGHT;
     XVTCM_get_prop_short(args->prop_count, args->props, "HEIGHT", &height);
     if (XVTCM_has_prop(args->prop_count, args->props, "TASK_WIN")) {
-        args->parent = task_window();
+        args->parent = tk_task_window();
         args->type = W_PLAIN;
         args->flags = WSF_NO_MENUBAR;
     }
     // A task window has one status bar at most.
-    if (args->parent != NULL_WIN && args->parent == task_window() &&
+    if (args->parent != NULL_WIN && args->parent == tk_task_window() &&
         statbar_find(args->parent) != NULL_WIN)
         args->parent = NULL_WIN;
     if (args->parent == NULL_WIN)

@@ -13,11 +13,6 @@ constexpr std::int16_t TOOLBAR_FAR_EDGE = 2000;
 constexpr std::int16_t TOOLBAR_DEFAULT_HEIGHT = 28;
 constexpr std::int16_t TOOLBAR_DEFAULT_WIDTH = 2;
 
-win_id toolbar_task_window()
-{
-    return static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW));
-}
-
 // A strip along the top or the left edge of the parent's client area, as
 // thick as the bar and as long as any parent.
 rect toolbar_strip(pnt corner, bool vertical, std::int16_t height, std::int16_t width)
@@ -41,7 +36,7 @@ win_id toolbar_create(std::int16_t id, std::int16_t left, std::int16_t top, std:
     const win_id win = XVTCM_create_control(id, left, top, right, bottom, count, list, parent,
                                             reserved16, reserved32, creator, toolbar_eh,
                                             toolbar_set_creation_args);
-    if (win != NULL_WIN && task_toolbar == NULL_WIN && tk_win_parent(win) == toolbar_task_window())
+    if (win != NULL_WIN && task_toolbar == NULL_WIN && tk_win_parent(win) == tk_task_window())
         task_toolbar = win;
     return win;
 }
@@ -66,13 +61,13 @@ void toolbar_set_creation_args(creation_args* args)
     XVTCM_get_prop_short(count, props, "HEIGHT", &height);
     XVTCM_get_prop_short(count, props, "WIDTH", &width);
     if (XVTCM_has_prop(count, props, "TASK_WIN")) {
-        args->parent = toolbar_task_window();
+        args->parent = tk_task_window();
         args->type = W_PLAIN;
         args->flags = WSF_NO_MENUBAR;
     }
 
     // The task window carries one toolbar for the whole run.
-    if (args->parent == toolbar_task_window() && task_toolbar != NULL_WIN) {
+    if (args->parent == tk_task_window() && task_toolbar != NULL_WIN) {
         args->parent = NULL_WIN;
         return;
     }

@@ -34,6 +34,8 @@ void tk_app_allow_quit();
 void tk_about_box();
 
 std::intptr_t tk_attr_get(win_id win, std::int32_t attr);
+// ATTR_TASK_WINDOW as a window: NULL_WIN before the task window exists.
+win_id tk_task_window();
 void tk_attr_set(win_id win, std::int32_t attr, std::intptr_t value);
 
 // ---- Windows ------------------------------------------------------------

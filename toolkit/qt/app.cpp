@@ -210,6 +210,8 @@ void tk_app_allow_quit()
     tkqt::quit_allowed = true;
 }
 
+win_id tk_task_window() { return static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_TASK_WINDOW)); }
+
 std::intptr_t tk_attr_get(win_id win, std::int32_t attr)
 {
     switch (attr) {
