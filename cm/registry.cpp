@@ -170,6 +170,15 @@ void* XVTCM_get_model(win_id win, std::uint16_t size)
     return c->model;
 }
 
+void* XVTCM_get_kind_model(win_id win, event_handler eh, std::uint16_t size)
+{
+    if (win == NULL_WIN || tk_win_get_handler(win) != eh) {
+        tk_set_last_error(TK_ERR_BAD_ARG);
+        return nullptr;
+    }
+    return XVTCM_get_model(win, size);
+}
+
 prop_list XVTCM_get_prop_list(win_id win, std::int16_t* count_out)
 {
     const control_record* c = XVTCM_find_control(win);

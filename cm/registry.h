@@ -41,6 +41,10 @@ bool XVTCM_post_event(win_id win, event* ev);
 // non-zero size and the same block for every later request. Size 0 never
 // allocates: null when there is no model yet.
 void* XVTCM_get_model(win_id win, std::uint16_t size);
+// XVTCM_get_model for a control whose handler is `eh`, null for any other
+// window: one kind of control's model is never read as another's, whose
+// record may be smaller.
+void* XVTCM_get_kind_model(win_id win, event_handler eh, std::uint16_t size);
 
 // The control's property list; the count goes through count_out when it is
 // not null (0 for a window that is not a registered control).

@@ -54,7 +54,7 @@ statbar_model* statbar_resolve(win_id win, win_id* statbar)
     *statbar = statbar_find(win);
     if (*statbar == NULL_WIN)
         return nullptr;
-    return static_cast<statbar_model*>(XVTCM_get_model(*statbar, 0));
+    return static_cast<statbar_model*>(XVTCM_get_kind_model(*statbar, statbar_eh, 0));
 }
 
 bool statbar_color_display()
@@ -261,7 +261,8 @@ void statbar_autosize(win_id win)
 std::int32_t statbar_eh(win_id win, event* ev)
 {
     XVTCM_pre_event(win, ev);
-    auto* const m = static_cast<statbar_model*>(XVTCM_get_model(win, sizeof(statbar_model)));
+    auto* const m = static_cast<statbar_model*>(
+        XVTCM_get_kind_model(win, statbar_eh, sizeof(statbar_model)));
     if (ev->type == E_DESTROY)
         statbar_table_remove(win);
     if (m == nullptr) {

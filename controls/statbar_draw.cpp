@@ -31,7 +31,7 @@ void statbar_vline(win_id win, std::int16_t x, std::int16_t y1, std::int16_t y2,
 
 void statbar_draw(win_id win)
 {
-    const auto* const m = static_cast<const statbar_model*>(XVTCM_get_model(win, 0));
+    const auto* const m = static_cast<const statbar_model*>(XVTCM_get_kind_model(win, statbar_eh, 0));
     if (m == nullptr) {
         tk_error("Could not get model for statbar!");
         return;

@@ -39,9 +39,7 @@ std::int16_t toglbutn_state_named(const char* value)
 
 toglbutn_model* toglbutn_model_of(win_id win)
 {
-    if (win == NULL_WIN)
-        return nullptr;
-    return static_cast<toglbutn_model*>(XVTCM_get_model(win, 0));
+    return static_cast<toglbutn_model*>(XVTCM_get_kind_model(win, toglbutn_eh, 0));
 }
 
 bool toglbutn_disabled(const toglbutn_model* m)
@@ -296,7 +294,8 @@ void toglbutn_set_creation_args(creation_args* args)
 std::int32_t toglbutn_eh(win_id win, event* ev)
 {
     XVTCM_pre_event(win, ev);
-    auto* const m = static_cast<toglbutn_model*>(XVTCM_get_model(win, sizeof(toglbutn_model)));
+    auto* const m = static_cast<toglbutn_model*>(
+        XVTCM_get_kind_model(win, toglbutn_eh, sizeof(toglbutn_model)));
     if (m == nullptr) {
         tk_note("Unable to get model for toggle-button");
         XVTCM_post_event(win, ev);

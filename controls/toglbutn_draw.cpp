@@ -135,7 +135,7 @@ void toglbutn_corners(win_id win, const toglbutn_model* m)
 
 void toglbutn_draw(win_id win)
 {
-    auto* const m = static_cast<toglbutn_model*>(XVTCM_get_model(win, 0));
+    auto* const m = static_cast<toglbutn_model*>(XVTCM_get_kind_model(win, toglbutn_eh, 0));
     if (m == nullptr || m->state < 0 || m->state >= TOGLBUTN_STATE_COUNT)
         return;
     const toglbutn_look& look = toglbutn_looks[static_cast<std::size_t>(m->state)];

@@ -65,9 +65,7 @@ void toolbar_custom_notice(win_id win, const toolbar_model* m, std::int32_t id,
 
 toolbar_model* toolbar_model_of(win_id win)
 {
-    if (win == NULL_WIN || tk_win_get_handler(win) != toolbar_eh)
-        return nullptr;
-    return static_cast<toolbar_model*>(XVTCM_get_model(win, 0));
+    return static_cast<toolbar_model*>(XVTCM_get_kind_model(win, toolbar_eh, 0));
 }
 
 std::int32_t toolbar_eh(win_id win, event* ev)
@@ -77,9 +75,8 @@ std::int32_t toolbar_eh(win_id win, event* ev)
         return 0;
     }
     XVTCM_pre_event(win, ev);
-    auto* const m = win != NULL_WIN
-                        ? static_cast<toolbar_model*>(XVTCM_get_model(win, sizeof(toolbar_model)))
-                        : nullptr;
+    auto* const m =
+        static_cast<toolbar_model*>(XVTCM_get_kind_model(win, toolbar_eh, sizeof(toolbar_model)));
     if (m == nullptr) {
         tk_note("Unable to get or create model in toolbar_eh");
         return 0;
