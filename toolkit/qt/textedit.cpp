@@ -30,6 +30,10 @@ struct te_record {
     std::int64_t chars = 0;
     bool has_text = false; // an empty object still has Qt's one empty block
     bool suspended = false;
+    // Paragraphs appended while suspended, not yet in the document: they go
+    // in with one insertion, laid out once, instead of one layout each.
+    QString pending;
+    bool has_pending = false;
     bool quiet = false; // inside one of our own changes: report once, at its end
     te_scroll_callback callback = nullptr;
     // What the callback was last told, so that it hears only of changes.
@@ -62,7 +66,24 @@ bool te_alive(const te_record& rec)
     return rec.edit && tk_win_is_valid(rec.win);
 }
 
-te_record* te_find(te_id te)
+// The paragraphs held back while suspended go in as one edit.
+void te_settle(te_record& rec)
+{
+    if (!rec.has_pending)
+        return;
+    QTextCursor cursor(rec.edit->document());
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    if (rec.has_text)
+        cursor.insertBlock();
+    cursor.insertText(rec.pending);
+    cursor.endEditBlock();
+    rec.pending.clear();
+    rec.has_pending = false;
+    rec.has_text = true;
+}
+
+te_record* te_lookup(te_id te)
 {
     auto it = te_table.find(te);
     if (it == te_table.end() || !te_alive(it->second)) {
@@ -72,6 +93,15 @@ te_record* te_find(te_id te)
         return nullptr;
     }
     return &it->second;
+}
+
+// Every call but an append sees the document whole.
+te_record* te_find(te_id te)
+{
+    te_record* rec = te_lookup(te);
+    if (rec)
+        te_settle(*rec);
+    return rec;
 }
 
 std::int32_t te_lines(const te_record& rec)
@@ -149,6 +179,8 @@ void te_style(QPlainTextEdit& edit, std::uint32_t attrs)
     edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.document()->setDocumentMargin(0);
+    // Nothing is typed into it: an undo record of every fill is waste.
+    edit.document()->setUndoRedoEnabled(false);
 
     // The border is the classic two-pixel sunken edge, in fixed colours so
     // that it reads as sunken on grey and on white alike.
@@ -216,7 +248,7 @@ te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_de
 
 void tk_te_destroy(te_id te)
 {
-    te_record* rec = te_find(te);
+    te_record* rec = te_lookup(te);
     if (!rec)
         return;
     QPlainTextEdit* edit = rec->edit;
@@ -230,7 +262,7 @@ void tk_te_destroy(te_id te)
 
 bool tk_te_append(te_id te, const char* text)
 {
-    te_record* rec = te_find(te);
+    te_record* rec = te_lookup(te);
     if (!rec)
         return false;
     if (!text)
@@ -239,6 +271,14 @@ bool tk_te_append(te_id te, const char* text)
     if (rec->char_limit > 0 && rec->chars + len > rec->char_limit) {
         tk_set_last_error(TK_ERR_INVALID_OP);
         return false;
+    }
+    rec->chars += len;
+    if (rec->suspended) {
+        if (rec->has_pending)
+            rec->pending += QChar::ParagraphSeparator;
+        rec->pending += QString::fromLatin1(text);
+        rec->has_pending = true;
+        return true;
     }
     te_change(te, *rec, [&] {
         // Not appendPlainText: it drops an empty first paragraph and may
@@ -249,16 +289,17 @@ bool tk_te_append(te_id te, const char* text)
             cursor.insertBlock();
         cursor.insertText(QString::fromLatin1(text));
         rec->has_text = true;
-        rec->chars += len;
     });
     return true;
 }
 
 void tk_te_clear(te_id te)
 {
-    te_record* rec = te_find(te);
+    te_record* rec = te_lookup(te);
     if (!rec)
         return;
+    rec->pending.clear();
+    rec->has_pending = false;
     te_change(te, *rec, [&] {
         rec->edit->clear();
         rec->has_text = false;
