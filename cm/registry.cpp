@@ -25,6 +25,17 @@ void registry_release_control(control_record* c)
     registry_release(c);
 }
 
+// A parent record without controls holds nothing that a lookup could
+// want, and a window never destroyed through XVTCM_parent_event (the task
+// window, document windows, every toolbar) would otherwise keep its record
+// for the rest of the run: the lists, and every walk over them, would grow
+// with each window ever made. The next control brings a fresh record.
+void registry_drop_if_empty(const parent_record* p)
+{
+    if (p->controls == nullptr)
+        XVTCM_remove_parent(p->window);
+}
+
 } // namespace
 
 parent_record* XVTCM_find_parent(win_id win)
@@ -93,8 +104,10 @@ bool XVTCM_register_control(win_id win)
     if (!p)
         return false;
     auto* c = static_cast<control_record*>(tk_zalloc(sizeof(control_record)));
-    if (!c)
+    if (!c) {
+        registry_drop_if_empty(p);
         return false;
+    }
     c->next = p->controls;
     c->window = win;
     p->controls = c;
@@ -126,6 +139,7 @@ void XVTCM_unregister_control(win_id win)
         return;
     *link = c->next;
     registry_release_control(c);
+    registry_drop_if_empty(p);
 }
 
 bool XVTCM_pre_event(win_id win, event* ev)
@@ -258,4 +272,15 @@ void XVTCM_parent_event(win_id win, event* ev)
     default:
         break;
     }
+}
+
+std::size_t XVTCM_live_records()
+{
+    std::size_t n = 0;
+    for (const parent_record* p = registry_parents; p; p = p->next) {
+        ++n;
+        for (const control_record* c = p->controls; c; c = c->next)
+            ++n;
+    }
+    return n;
 }

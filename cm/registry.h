@@ -6,6 +6,7 @@
 #include "cm/cm_types.h"
 #include "toolkit/tk_types.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct control_record {
@@ -74,9 +75,12 @@ void XVTCM_parent_event(win_id win, event* ev);
 
 parent_record* XVTCM_find_parent(win_id win);
 parent_record* XVTCM_add_parent(win_id win);
-// Controls still listed are reported as an internal error and released with
+// Also done when a parent's last control goes. Controls still listed are reported as an internal error and released with
 // their models.
 void XVTCM_remove_parent(win_id win);
 control_record* XVTCM_find_control(win_id win);
 bool XVTCM_register_control(win_id win);
 void XVTCM_unregister_control(win_id win);
+// Parent and control records alive; a parent's record lives only while it
+// lists controls, so this counts live windows only.
+std::size_t XVTCM_live_records();

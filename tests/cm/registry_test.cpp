@@ -174,9 +174,7 @@ TEST_F(Registry, TheModelIsMadeByTheFirstSizedRequestAndGoesWithTheControl)
     EXPECT_EQ(model_at_destroy, model); // still there for the handler's own E_DESTROY work
     EXPECT_EQ(XVTCM_find_control(ctl), nullptr);
     EXPECT_EQ(XVTCM_get_model(ctl, 10), nullptr);
-    const parent_record* p = XVTCM_find_parent(parent);
-    ASSERT_NE(p, nullptr); // the parent record outlives its last control
-    EXPECT_EQ(p->controls, nullptr);
+    EXPECT_EQ(XVTCM_find_parent(parent), nullptr); // its parent's record went with it
 }
 
 TEST_F(Registry, EachControlHasAModelOfItsOwn)
@@ -335,6 +333,35 @@ TEST_F(Registry, APassingParentIsForgottenAtItsDestroyAfterItsControls)
     EXPECT_EQ(XVTCM_find_control(b), nullptr);
     EXPECT_TRUE(messages.empty()); // its controls had gone first
     EXPECT_NE(XVTCM_find_parent(parent), nullptr); // other parents stay
+}
+
+// Windows that never pass their E_DESTROY to the framework (the task
+// window, document windows, toolbars) must not leave records behind.
+TEST_F(Registry, RecordsAreHeldForLiveWindowsOnly)
+{
+    probe_model_size = 16;
+    const win_id kept = make_control(parent, 1);
+    ASSERT_NE(kept, NULL_WIN);
+    const std::size_t start = XVTCM_live_records();
+    EXPECT_EQ(start, 2u);
+    for (int cycle = 0; cycle < 10000; ++cycle) {
+        const win_id owner = make_parent(parent_eh);
+        const win_id a = make_control(owner, 1);
+        const win_id b = make_control(owner, 2);
+        ASSERT_NE(b, NULL_WIN);
+        ASSERT_EQ(XVTCM_live_records(), start + 3);
+        if (cycle % 2 == 0) {
+            tk_win_destroy(a); // one by one, then the owner with none left
+            tk_win_destroy(b);
+        }
+        tk_win_destroy(owner);
+        ASSERT_EQ(XVTCM_find_parent(owner), nullptr);
+        ASSERT_EQ(XVTCM_live_records(), start);
+        if (cycle % 64 == 0)
+            tk_test_process_events();
+    }
+    EXPECT_EQ(XVTCM_get_ctl_window(parent, 1), kept);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Registry, RemovingAParentWithControlsReleasesThemToo)
