@@ -3,7 +3,6 @@
 #include "app/doc_scroll.h"
 #include "app/documents.h"
 #include "app/geometry.h"
-#include "app/task.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 

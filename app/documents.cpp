@@ -2,9 +2,9 @@
 
 #include "app/doc_scroll.h"
 #include "app/geometry.h"
-#include "app/main_toolbar.h"
+#include "app/main_buttons.h"
 #include "app/printing.h"
-#include "app/task.h"
+#include "app/slides.h"
 #include "app/toolbar_def.h"
 #include "controls/toglbutn.h"
 #include "toolkit/tk_app.h"
@@ -116,6 +116,19 @@ void doc_close(win_id win)
     // The scroll bars are child windows and go with it.
     doc_forget(doc);
     tk_win_destroy(win);
+}
+
+// Job titles, by document.
+const char* doc_print_title(int doc)
+{
+    switch (doc) {
+    case DOC_INFO:
+        return "Printing informations on Tavimor ";
+    case DOC_QUESTIONS:
+        return "Printing Questions on Tavimor ";
+    default:
+        return "Printing review on Tavimor";
+    }
 }
 
 } // namespace
@@ -259,6 +272,18 @@ void doc_toolbar_pressed(event* ev, win_id win)
     default:
         break;
     }
+}
+
+bool doc_print(win_id win)
+{
+    // A window that is not set matches no document: a closed entry's
+    // window is not set either.
+    const int doc = win == NULL_WIN ? -1 : doc_find(win);
+    if (doc < 0)
+        return print_document(win, nullptr);
+    const doc_entry& entry = entry_of(doc);
+    const print_text text{doc_print_title(doc), entry.first_string, entry.line_count};
+    return print_document(win, &text);
 }
 
 void doc_font_change(win_id win, std::int16_t list_id)

@@ -77,4 +77,7 @@ int doc_window_count(win_id except);
 
 std::int32_t doc_eh(win_id win, event* ev);
 void doc_toolbar_pressed(event* ev, win_id win);
+// Prints the document shown in window `win`; true when the job ran and
+// reported success.
+bool doc_print(win_id win);
 void doc_font_change(win_id win, std::int16_t list_id);

@@ -3,19 +3,8 @@
 #include "app/documents.h"
 #include "app/reviews.h"
 #include "app/slides.h"
-#include "app/task.h"
-#include "app/toolbar_def.h"
-#include "controls/toglbutn.h"
+#include "toolbar/toolbar.h"
 #include "toolkit/tk_app.h"
-
-win_id main_toolbar = NULL_WIN;
-
-void main_toolbar_create(win_id task)
-{
-    main_toolbar = app_toolbar_create(MAIN_TOOLBAR_ID, main_toolbar_def, task);
-    if (main_toolbar == NULL_WIN)
-        tk_error("unable to create toolbar window");
-}
 
 void main_toolbar_event(event* ev)
 {
@@ -54,13 +43,4 @@ void main_toolbar_pressed(std::int16_t button)
     default:
         break;
     }
-}
-
-void main_button_set(std::int16_t button, std::int16_t state)
-{
-    // Without a toolbar (never made, or gone with the task window) there is
-    // no button to set.
-    if (main_toolbar == NULL_WIN || !tk_win_is_valid(main_toolbar))
-        return;
-    toglbutn_set_state(toolbar_get_ctl_window(main_toolbar, button), state);
 }

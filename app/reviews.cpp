@@ -1,8 +1,8 @@
 #include "app/reviews.h"
 
 #include "app/documents.h"
-#include "app/main_toolbar.h"
-#include "app/task.h"
+#include "app/main_buttons.h"
+#include "app/slides.h"
 #include "controls/toglbutn.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"

@@ -1,6 +1,5 @@
 #include "app/slides.h"
 
-#include "app/task.h"
 #include "controls/bitmap.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
@@ -9,6 +8,7 @@
 std::array<std::int16_t, SLIDE_COUNT> slide_list{};
 std::int16_t slide_index = 0;
 std::int16_t caption_index = 0;
+std::int32_t slide_timer = 0;
 
 namespace {
 
@@ -152,4 +152,17 @@ void slide_advance()
     slide_draw();
     caption_forward();
     caption_show(tk_task_window());
+}
+
+void slide_timer_start()
+{
+    slide_timer_stop();
+    slide_timer = tk_timer_create(tk_task_window(), SLIDE_INTERVAL_MS);
+}
+
+void slide_timer_stop()
+{
+    if (slide_timer != 0)
+        tk_timer_kill(slide_timer);
+    slide_timer = 0;
 }

@@ -3,14 +3,13 @@
 #include "app/arrange.h"
 #include "app/documents.h"
 #include "app/main_toolbar.h"
+#include "app/printing.h"
 #include "app/reviews.h"
 #include "app/slides.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
 
 tk_config app_config{};
-std::int32_t slide_timer = 0;
-tk_print_record* print_record = nullptr;
 
 void app_prepare()
 {
@@ -23,29 +22,16 @@ void app_prepare()
     app_config.task_title = "Tavimor Demonstration ";
 }
 
-void slide_timer_start()
-{
-    slide_timer_stop();
-    slide_timer = tk_timer_create(tk_task_window(), SLIDE_INTERVAL_MS);
-}
-
-void slide_timer_stop()
-{
-    if (slide_timer != 0)
-        tk_timer_kill(slide_timer);
-    slide_timer = 0;
-}
-
 static void task_create(win_id win)
 {
     slide_timer_start();
     doc_fonts_reset();
     tk_clear(win, TASK_BACK_COLOR);
-    std::int32_t record_size = 0;
-    print_record = tk_print_record_create(&record_size);
+    print_record_create();
     caption_index = 0;
     caption_create(win);
     slides_init();
+    main_toolbar_reset();
     main_toolbar_create(win);
     caption_show(win);
 }
@@ -53,10 +39,7 @@ static void task_create(win_id win)
 static void task_destroy(win_id win)
 {
     slide_timer_stop();
-    if (print_record != nullptr) {
-        tk_print_record_free(print_record);
-        print_record = nullptr;
-    }
+    print_record_free();
     const auto caption = static_cast<te_id>(tk_win_get_data(win));
     if (caption != NULL_TE) {
         tk_te_destroy(caption);
@@ -116,7 +99,7 @@ void menu_command(win_id win, std::int16_t command)
         break;
     case CMD_PRINT_SETUP:
         slide_timer_stop();
-        tk_print_setup(print_record);
+        tk_print_setup(print_record_get());
         slide_timer_start();
         break;
     case CMD_TILE:

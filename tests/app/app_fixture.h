@@ -51,8 +51,6 @@ protected:
         doc_fonts = {};
         last_doc = 0;
         doc_size_seen = 0;
-        main_toolbar = NULL_WIN;
-        print_job = NULL_WIN;
         reviews_dialog = NULL_WIN;
         task_toolbar = NULL_WIN;
     }

@@ -13,7 +13,7 @@
 
 class DocTest : public AppTest {
 protected:
-    static win_id main_button(std::int16_t id) { return toolbar_get_ctl_window(main_toolbar, id); }
+    static win_id main_button(std::int16_t id) { return toolbar_get_ctl_window(main_toolbar_get(), id); }
 
     // A click in the middle of the control's window: mouse down, then up.
     static void click(win_id ctl)

@@ -4,10 +4,10 @@ namespace {
 
 TEST_F(DocTest, ToolbarRunsAlongTheTopWithSixButtons)
 {
-    ASSERT_NE(main_toolbar, NULL_WIN);
-    EXPECT_EQ(tk_win_parent(main_toolbar), task);
+    ASSERT_NE(main_toolbar_get(), NULL_WIN);
+    EXPECT_EQ(tk_win_parent(main_toolbar_get()), task);
     rect bar{};
-    tk_win_outer_rect(main_toolbar, &bar);
+    tk_win_outer_rect(main_toolbar_get(), &bar);
     EXPECT_EQ(bar.top, 0);
     EXPECT_EQ(bar.left, 0);
     EXPECT_EQ(bar.bottom, 37);
@@ -83,7 +83,7 @@ TEST_F(DocTest, ExitButtonEndsLikeFileExit)
     ASSERT_NE(doc_window(DOC_INFO), NULL_WIN);
     press(MAIN_BUTTON_EXIT);
     EXPECT_FALSE(tk_win_is_valid(task));
-    EXPECT_EQ(print_record, nullptr);
+    EXPECT_EQ(print_record_get(), nullptr);
     EXPECT_EQ(tk_test_timer_count(), 0) << "a closing document must not leave the show running";
     EXPECT_TRUE(messages.empty()) << messages.front().text;
 }
@@ -115,11 +115,10 @@ TEST_F(DocTest, ButtonSetChangesTheFaceAndNothingElse)
     EXPECT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_QUESTIONS)), UP);
 
     main_button_set(999, DOWN);
-    const win_id saved = main_toolbar;
-    main_toolbar = NULL_WIN;
+    const win_id info = main_button(MAIN_BUTTON_INFO);
+    main_toolbar_reset();
     main_button_set(MAIN_BUTTON_INFO, DOWN);
-    main_toolbar = saved;
-    EXPECT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_INFO)), UP);
+    EXPECT_EQ(toglbutn_get_state(info), UP);
     EXPECT_TRUE(messages.empty());
 }
 

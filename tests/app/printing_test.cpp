@@ -69,8 +69,8 @@ protected:
         fs::remove_all(home);
         fs::create_directories(home);
         OpenDocsTest::SetUp();
-        ASSERT_NE(print_record, nullptr);
-        if (tk_print_record_file(print_record) == nullptr)
+        ASSERT_NE(print_record_get(), nullptr);
+        if (tk_print_record_file(print_record_get()) == nullptr)
             GTEST_SKIP() << "this machine has a printer: nothing is printed to it";
     }
 
@@ -97,7 +97,7 @@ protected:
     };
     static page_metrics print_metrics()
     {
-        const win_id page = tk_print_window_create(print_record, "metrics");
+        const win_id page = tk_print_window_create(print_record_get(), "metrics");
         rect r{};
         tk_win_client_rect(page, &r);
         const font_desc courier = tk_font_make(FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10);
@@ -135,12 +135,12 @@ TEST_F(PrintingTest, EachDocumentPrintsAllItsLinesInCourierUnderItsTitle)
         SCOPED_TRACE(c.doc);
         press_print(c.doc);
         const fs::path file = documents() / c.file;
-        EXPECT_EQ(tk_print_record_file(print_record), file.string());
+        EXPECT_EQ(tk_print_record_file(print_record_get()), file.string());
         ASSERT_TRUE(fs::exists(file));
         // Down to the lowest pixel of the last line, under the 75-pixel margin.
         const int lowest = 75 + pm.line_height * entry(c.doc).line_count + pm.descent;
         EXPECT_EQ(pdf_page_count(file), static_cast<int>(std::ceil(static_cast<double>(lowest) / pm.page_height)));
-        EXPECT_EQ(print_job, NULL_WIN) << "the job is over";
+        EXPECT_EQ(print_job_get(), NULL_WIN) << "the job is over";
     }
     EXPECT_GT(pdf_page_count(documents() / cases[2].file), 1) << "the long review runs over several pages";
     EXPECT_TRUE(messages.empty());
@@ -180,9 +180,7 @@ TEST_F(PrintingTest, LinesSitAtTheMarginsAndPagesCutTheTextByTheirOffset)
 
     const auto print_page = [&](int offset) {
         tk_clear(page, COLOR_WHITE);
-        print_job = page;
-        doc_print_lines(area, 700, offset, 29, h);
-        print_job = NULL_WIN;
+        doc_print_lines(page, area, 700, offset, 29, h);
         return tk_test_grab(page);
     };
     const tk_image first = print_page(0);
@@ -224,26 +222,31 @@ TEST_F(PrintingTest, RefusedRequestsSayWhyAndPrintNothing)
 {
     press(MAIN_BUTTON_INFO);
     const win_id w = doc_window(DOC_INFO);
-    tk_print_record* const record = print_record;
     const struct {
         const char* what;
         win_id window;
         bool no_record;
-        win_id running; // the print window of a job that runs
+        bool running; // another job runs
         const char* note;
     } cases[] = {
-        {"no window", NULL_WIN, false, NULL_WIN, "Print function called with invalide window"},
-        {"no print record", w, true, NULL_WIN, "Print function called with a NULL PRINT_RCD structure"},
-        {"a job runs", w, false, task, "The printing function is already used by an other window"},
-        {"no document in the window", task, false, NULL_WIN, nullptr},
+        {"no window", NULL_WIN, false, false, "Print function called with invalide window"},
+        {"no print record", w, true, false, "Print function called with a NULL PRINT_RCD structure"},
+        {"a job runs", w, false, true, "The printing function is already used by an other window"},
+        {"no document in the window", task, false, false, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
-        print_record = c.no_record ? nullptr : record;
-        print_job = c.running;
+        if (c.no_record)
+            print_record_free();
+        const win_id running = c.running ? print_job_open("running") : NULL_WIN;
+        ASSERT_EQ(running != NULL_WIN, c.running);
         EXPECT_FALSE(doc_print(c.window));
-        EXPECT_EQ(print_job, c.running) << "a running job goes on";
+        EXPECT_EQ(print_job_get(), running) << "a running job goes on";
+        if (c.running)
+            print_job_end();
+        if (c.no_record)
+            print_record_create();
         if (c.note != nullptr) {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].kind, tk_message_kind::note);
@@ -253,14 +256,12 @@ TEST_F(PrintingTest, RefusedRequestsSayWhyAndPrintNothing)
         }
         EXPECT_EQ(files_in(documents()), 0);
     }
-    print_record = record;
-    print_job = NULL_WIN;
 
     // The Print button goes the same way.
-    print_job = task;
+    ASSERT_NE(print_job_open("running"), NULL_WIN);
     messages.clear();
     press_print(DOC_INFO);
-    print_job = NULL_WIN;
+    print_job_end();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The printing function is already used by an other window");
     EXPECT_EQ(files_in(documents()), 0);
@@ -275,10 +276,10 @@ TEST_F(PrintingTest, AJobThatCannotGoOnEndsQuietlyAndFreesTheWayForTheNext)
 
     // The record prints one job at a time: while another page window is
     // open on it, no print window is made.
-    const win_id other = tk_print_window_create(print_record, "other");
+    const win_id other = tk_print_window_create(print_record_get(), "other");
     ASSERT_NE(other, NULL_WIN);
     EXPECT_FALSE(doc_print(w));
-    EXPECT_EQ(print_job, NULL_WIN);
+    EXPECT_EQ(print_job_get(), NULL_WIN);
     tk_print_window_close(other);
 
     // A file where the documents folder should be: no PDF file can be
@@ -286,12 +287,12 @@ TEST_F(PrintingTest, AJobThatCannotGoOnEndsQuietlyAndFreesTheWayForTheNext)
     fs::remove_all(documents());
     std::ofstream(documents()) << "not a folder";
     EXPECT_FALSE(doc_print(w));
-    EXPECT_EQ(print_job, NULL_WIN) << "the job is over";
+    EXPECT_EQ(print_job_get(), NULL_WIN) << "the job is over";
     EXPECT_TRUE(messages.empty());
 
     fs::remove(documents());
     EXPECT_TRUE(doc_print(w));
-    EXPECT_EQ(print_job, NULL_WIN);
+    EXPECT_EQ(print_job_get(), NULL_WIN);
     EXPECT_EQ(files_in(documents()), 1);
     EXPECT_TRUE(messages.empty());
 }

@@ -14,7 +14,7 @@ TEST_F(AppTest, OpensWithTitleMenuCaptionAndOneTimer)
     EXPECT_EQ(slide_index, 0);
     EXPECT_EQ(caption_index, 0);
     EXPECT_NE(caption(), NULL_TE);
-    EXPECT_NE(print_record, nullptr);
+    EXPECT_NE(print_record_get(), nullptr);
     EXPECT_TRUE(timer_running());
     rect client{};
     tk_win_client_rect(task, &client);
@@ -34,7 +34,7 @@ TEST_F(AppTest, ExitDestroysTheTaskWindow)
     tk_test_menu(task, CMD_EXIT);
     tk_test_process_events();
     EXPECT_FALSE(tk_win_is_valid(task));
-    EXPECT_EQ(print_record, nullptr);
+    EXPECT_EQ(print_record_get(), nullptr);
     EXPECT_EQ(tk_test_timer_count(), 0);
 }
 

@@ -1,0 +1,31 @@
+#include "app/main_buttons.h"
+
+#include "app/toolbar_def.h"
+#include "controls/toglbutn.h"
+#include "toolkit/tk_app.h"
+
+namespace {
+
+win_id main_toolbar = NULL_WIN;
+
+} // namespace
+
+void main_toolbar_create(win_id task)
+{
+    main_toolbar = app_toolbar_create(MAIN_TOOLBAR_ID, main_toolbar_def, task);
+    if (main_toolbar == NULL_WIN)
+        tk_error("unable to create toolbar window");
+}
+
+win_id main_toolbar_get() { return main_toolbar; }
+
+void main_toolbar_reset() { main_toolbar = NULL_WIN; }
+
+void main_button_set(std::int16_t button, std::int16_t state)
+{
+    // Without a toolbar (never made, or gone with the task window) there is
+    // no button to set.
+    if (main_toolbar == NULL_WIN || !tk_win_is_valid(main_toolbar))
+        return;
+    toglbutn_set_state(toolbar_get_ctl_window(main_toolbar, button), state);
+}

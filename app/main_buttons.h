@@ -1,0 +1,40 @@
+// The ids the task window acts on, from its menu bar and from its main
+// toolbar, and the main toolbar window itself, whose toggle buttons show by
+// their state what is open. Kept apart from what the buttons do, so that
+// the documents and the reviews dialog can set a button's face without
+// depending on the modules the buttons drive.
+#pragma once
+
+#include "toolkit/tk_types.h"
+
+#include <cstdint>
+
+// Menu commands of the task window's menu bar.
+enum : std::int16_t {
+    CMD_REVIEWS = 601,
+    CMD_ABOUT = 602,
+    CMD_EXIT = 603,
+    CMD_PRINT_SETUP = 604,
+    CMD_TILE = 606,
+    CMD_CASCADE = 607,
+};
+
+inline constexpr std::int16_t MAIN_TOOLBAR_ID = 400;
+enum : std::int16_t {
+    MAIN_BUTTON_PREVIOUS = 101,
+    MAIN_BUTTON_EXIT = 102,
+    MAIN_BUTTON_NEXT = 103,
+    MAIN_BUTTON_INFO = 104,
+    MAIN_BUTTON_QUESTIONS = 105,
+    MAIN_BUTTON_REVIEWS = 106,
+};
+
+// Builds the toolbar on the task window; an error box when it cannot.
+void main_toolbar_create(win_id task);
+// The toolbar, NULL_WIN when none was made.
+win_id main_toolbar_get();
+// Forgets the toolbar, as a new task window finds none.
+void main_toolbar_reset();
+
+// Shows `state` on a button without a notice; nothing without a toolbar.
+void main_button_set(std::int16_t button, std::int16_t state);
