@@ -9,6 +9,15 @@
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
 
+#include <array>
+
+namespace {
+
+// The product's mark at 16, 22, 24, 32, 48, 64, 128 and 256 pixels.
+constexpr std::array<std::int32_t, 8> app_icon_bitmaps = {900, 901, 902, 903, 904, 905, 906, 907};
+
+} // namespace
+
 tk_config app_config{};
 
 void app_prepare()
@@ -20,6 +29,7 @@ void app_prepare()
     app_config.base_name = "Tav3Demo";
     app_config.app_name = "Tav3Demo";
     app_config.task_title = "Tavimor Demonstration ";
+    tk_app_set_icon(app_icon_bitmaps.data(), static_cast<int>(app_icon_bitmaps.size()));
 }
 
 static void task_create(win_id win)

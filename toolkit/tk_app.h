@@ -26,6 +26,12 @@ void app_main(int argc, char** argv);
 // the event loop and returns once the task window has been destroyed.
 void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* config);
 
+// The program's icon, which every window shows and the window system's
+// task switcher lists: one picture drawn at several sizes, each a BITMAP
+// resource; the window system picks the size it needs. Numbers that hold
+// no bitmap are passed over. May come before tk_app_start.
+void tk_app_set_icon(const std::int32_t* bitmap_ids, int count);
+
 // Answers an E_QUIT whose query flag is set: quitting is allowed, so the
 // toolkit closes the task window.
 void tk_app_allow_quit();

@@ -61,5 +61,8 @@ struct tk_image {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 tk_image tk_test_grab(win_id win);
+// The icon the window system is given for a window, drawn at size x size;
+// empty when the window has none.
+tk_image tk_test_window_icon(win_id win, int size);
 bool tk_test_save_png(win_id win, const char* path);
 bool tk_image_save_png(const tk_image& image, const char* path);

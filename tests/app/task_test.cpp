@@ -29,6 +29,16 @@ TEST_F(AppTest, OpensWithTitleMenuCaptionAndOneTimer)
     EXPECT_STREQ(app_config.app_name, "Tav3Demo");
 }
 
+TEST_F(AppTest, TaskWindowShowsTheProductsMarkAsItsIcon)
+{
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const tk_image icon = tk_test_window_icon(task, size);
+        ASSERT_EQ(icon.width, size);
+        EXPECT_EQ(icon.at(size / 2 - 1, size / 2 - 1), 0xFFFFFFu) << size;
+        EXPECT_EQ(icon.at(size / 4, size / 8), 0x000080u) << size;
+    }
+}
+
 TEST_F(AppTest, ExitDestroysTheTaskWindow)
 {
     tk_test_menu(task, CMD_EXIT);

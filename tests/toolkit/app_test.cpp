@@ -133,6 +133,30 @@ TEST_F(AppStartTest, AboutBoxWithoutItsDialogShowsNothing)
     EXPECT_EQ(tk_last_error(), TK_ERR_NOT_FOUND);
 }
 
+// The window system picks the icon's size; each size it is offered comes
+// from its own bitmap, not from scaling another one.
+TEST_F(AppStartTest, WindowIconIsDrawnFromTheBitmapOfEachSize)
+{
+    EXPECT_TRUE(tk_test_window_icon(task, 16).pixels.empty()) << "no icon before one is set";
+    const std::int32_t ids[] = {900, 4242 /* holds no bitmap */, 907};
+    tk_app_set_icon(ids, 3);
+    for (int size : {16, 256}) {
+        const tk_image icon = tk_test_window_icon(task, size);
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        EXPECT_EQ(icon.at(0, 0), 0x000000u) << size << ": the mark's black edge";
+        EXPECT_EQ(icon.at(size / 2 - 1, size / 2 - 1), 0xFFFFFFu) << size << ": the white node in the middle";
+        EXPECT_EQ(icon.at(size / 4, size / 8), 0x000080u) << size << ": navy around the ring";
+    }
+
+    tk_set_last_error(TK_ERR_NONE);
+    tk_app_set_icon(nullptr, 2);
+    EXPECT_EQ(tk_last_error(), TK_ERR_BAD_ARG);
+    EXPECT_EQ(tk_test_window_icon(task, 16).width, 16) << "a refused call keeps the icon";
+    tk_app_set_icon(nullptr, 0);
+    EXPECT_TRUE(tk_test_window_icon(task, 16).pixels.empty());
+}
+
 } // namespace
 
 namespace {

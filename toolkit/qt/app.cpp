@@ -84,6 +84,7 @@ QApplication* start_application(const char* platform)
         qputenv("QT_QPA_PLATFORM", platform);
     auto* app = new QApplication(qt_argc, qt_argv);
     prepare_application(*app);
+    apply_app_icon();
     return app;
 }
 

@@ -3,6 +3,8 @@
 #include "toolkit/tk_testing.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QImage>
 #include <QWidget>
 
@@ -41,6 +43,15 @@ tk_image tk_test_grab(win_id win)
     picture.fill(Qt::white);
     client->render(&picture);
     return from_qimage(picture);
+}
+
+tk_image tk_test_window_icon(win_id win, int size)
+{
+    const tkqt::window_rec* w = tkqt::checked_window(win);
+    if (w == nullptr || w->frame == nullptr || size < 1)
+        return tk_image{};
+    const QIcon icon = w->frame->windowIcon();
+    return icon.isNull() ? tk_image{} : from_qimage(icon.pixmap(QSize(size, size)).toImage());
 }
 
 bool tk_image_save_png(const tk_image& image, const char* path)

@@ -56,6 +56,8 @@ const tk_res_string* find_string(std::int32_t id);
 const tk_res_menu* find_menu(std::int16_t id);
 const tk_res_dialog* find_dialog(std::int16_t id);
 const tk_res_bitmap* find_bitmap(std::int32_t id);
+// The pixels of a BITMAP resource, decoded once; null when there is none.
+const QImage* bitmap_resource_image(std::int32_t id);
 
 // ---- Windows made by other modules ------------------------------------
 

@@ -45,6 +45,16 @@ const native_object* decoded_bitmap(std::int32_t id)
     return &decoded_bitmaps.emplace(id, std::move(obj)).first->second;
 }
 
+} // namespace
+
+const QImage* bitmap_resource_image(std::int32_t id)
+{
+    const native_object* obj = decoded_bitmap(id);
+    return obj != nullptr ? &obj->image : nullptr;
+}
+
+namespace {
+
 win_bitmap_info bitmap_info(const native_object& obj)
 {
     const int bpp = obj.bits_per_pixel;

@@ -91,6 +91,8 @@ win_id create_task_window(event_handler eh, const tk_config& config);
 
 // The Qt application, made once on the given platform (null: Qt's choice).
 QApplication* start_application(const char* platform);
+// Hands the icon of tk_app_set_icon to the application object, once one exists.
+void apply_app_icon();
 // Keeps what the configuration says and creates the task window.
 win_id app_open(std::uint32_t flags, event_handler eh, const tk_config& config);
 // Destroys every window that is left, each with its E_DESTROY.

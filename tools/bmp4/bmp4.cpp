@@ -28,6 +28,20 @@ int bmp4_nearest(QRgb rgb)
     return best;
 }
 
+int bmp4_stray_pixels(const QImage& image)
+{
+    int stray = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgb = line[x] & 0xFFFFFFu;
+            if (bmp4_palette[static_cast<std::size_t>(bmp4_nearest(rgb))] != rgb)
+                ++stray;
+        }
+    }
+    return stray;
+}
+
 QImage bmp4_canvas(int width, int height, bmp4_index fill)
 {
     QImage image(width, height, QImage::Format_RGB32);

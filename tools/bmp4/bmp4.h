@@ -58,6 +58,9 @@ QColor bmp4_color(bmp4_index index);
 // the lower index).
 int bmp4_nearest(QRgb rgb);
 
+// How many pixels of the image are not exactly a palette colour.
+int bmp4_stray_pixels(const QImage& image);
+
 // An RGB32 image of the given size filled with one palette colour.
 QImage bmp4_canvas(int width, int height, bmp4_index fill);
 

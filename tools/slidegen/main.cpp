@@ -37,20 +37,6 @@ constexpr std::array<slide_entry, 14> slide_table = {{
     {313, 509, 345, closing_draw},
 }};
 
-int stray_pixels(const QImage& image)
-{
-    int stray = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb rgb = line[x] & 0xFFFFFFu;
-            if (bmp4_palette[static_cast<std::size_t>(bmp4_nearest(rgb))] != rgb)
-                ++stray;
-        }
-    }
-    return stray;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,7 +60,7 @@ int main(int argc, char** argv)
         }
         // A blended pixel would be snapped to some unrelated palette colour;
         // refuse the picture rather than write stray dots.
-        const int stray = stray_pixels(image);
+        const int stray = bmp4_stray_pixels(image);
         if (stray > 0) {
             std::fprintf(stderr, "slidegen: slide %d has %d pixels off the palette\n", s.id, stray);
             ++failures;
