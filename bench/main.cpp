@@ -1,36 +1,25 @@
-// tav3demo_bench [runs]: the start-up comparison, then the in-process
-// benchmarks. The child modes are for its own use.
+// tav3demo_bench [--runs N]
+//   measures on the platform QT_QPA_PLATFORM names (offscreen unless set)
+//   and prints one row per figure.
 #include "bench/bench.h"
 
-#include "toolkit/tk_testing.h"
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--child-app") == 0)
-        return bench_child_app(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--child-bare") == 0)
-        return bench_child_bare(argc, argv, false);
-    if (argc > 1 && std::strcmp(argv[1], "--child-bare-text") == 0)
-        return bench_child_bare(argc, argv, true);
-
-    int runs = 11;
-    if (argc > 1 && argv[1][0] != '-') {
-        runs = std::max(1, std::atoi(argv[1]));
-        argv[1] = argv[0];
-        --argc;
-        ++argv;
+    int runs = 31;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else {
+            std::fprintf(stderr, "usage: %s [--runs N]\n", argv[0]);
+            return 2;
+        }
     }
-    bench_startup("/proc/self/exe", runs);
-
-    tk_test_init("offscreen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::printf("#platform|%s\n", std::getenv("QT_QPA_PLATFORM"));
+    return bench_startup(runs) ? 0 : 1;
 }

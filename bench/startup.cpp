@@ -1,91 +1,114 @@
-// Start-up to the first slide painted, against a bare Qt window, each in a
-// process of its own, timed from spawn to exit by the parent.
+// Start-up, each child a fresh process timed by the parent from spawn to
+// its end, which the probe makes the first flush of its window for all of
+// them; peak memory is the child's own high-water mark as the kernel kept it.
 #include "bench/bench.h"
+#include "bench/measure.h"
 
-#include "app/task.h"
-#include "toolkit/tk_testing.h"
-
-#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
 
 namespace {
 
-bool first_slide_drawn = false;
+struct child_kind {
+    const char* name;
+    const char* program;
+    const char* mode;  // first argument, or null
+    bool preload;      // the probe comes in through LD_PRELOAD (the round child links it)
+};
 
-// The task window's own handler, watched for the update that draws the
-// first slide.
-std::int32_t watched_task_eh(win_id win, event* ev)
-{
-    const std::int32_t result = task_eh(win, ev);
-    if (ev->type == E_UPDATE)
-        first_slide_drawn = true;
-    return result;
-}
+enum { GREY, TEXT, SCREEN, PROGRAM, ROUND, KIND_COUNT };
 
-double run_child_ms(const char* self, const char* mode)
+const std::array<child_kind, KIND_COUNT> kinds = {{
+    {"grey", BENCH_ANCHOR, "grey", true},
+    {"text", BENCH_ANCHOR, "text", true},
+    {"screen", BENCH_ANCHOR, "screen", true},
+    {"program", BENCH_PROGRAM, nullptr, true},
+    {"round", BENCH_ROUND, nullptr, false},
+}};
+
+struct child_result {
+    double ms = -1;
+    double mib = 0;
+};
+
+child_result run_child(const child_kind& kind)
 {
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0)
+            env_text.emplace_back(*e);
+    if (kind.preload)
+        env_text.push_back(std::string("LD_PRELOAD=") + BENCH_PROBE);
+    std::vector<char*> envp;
+    for (std::string& e : env_text)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(kind.program), const_cast<char*>(kind.mode), nullptr};
+
+    child_result result;
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0)
-        return -1;
+    if (posix_spawn(&pid, kind.program, nullptr, nullptr, argv, envp.data()) != 0)
+        return result;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return result;
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+        return result;
+    result.ms = std::chrono::duration<double, std::milli>(end - start).count();
+    result.mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return result;
 }
 
 } // namespace
 
-int bench_child_app(int, char**)
+bool bench_startup(int runs)
 {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    tk_test_init(platform != nullptr ? platform : "offscreen");
-    app_prepare();
-    if (tk_test_app_open(0, watched_task_eh, &app_config) == NULL_WIN)
-        return 1;
-    for (int i = 0; i < 1000 && !first_slide_drawn; ++i)
-        tk_test_process_events();
-    return first_slide_drawn ? 0 : 1;
-}
-
-void bench_startup(const char* self, int runs)
-{
-    // Both children run on the same platform: the offscreen one unless the
-    // caller chose another.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<double> app, bare, bare_text;
+    std::array<std::vector<double>, KIND_COUNT> ms{}, mib{};
+    // Each round runs every kind once, starting one further along each
+    // time, so that no kind always follows the same one.
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(run_child_ms(self, "--child-bare"));
-        bare_text.push_back(run_child_ms(self, "--child-bare-text"));
-        app.push_back(run_child_ms(self, "--child-app"));
-    }
-    for (const auto* times : {&app, &bare, &bare_text}) {
-        if (std::any_of(times->begin(), times->end(), [](double t) { return t < 0; })) {
-            std::printf("start-up: a child run failed\n");
-            return;
+        for (int k = 0; k < KIND_COUNT; ++k) {
+            const int kind = (i + k) % KIND_COUNT;
+            const child_result r = run_child(kinds[static_cast<std::size_t>(kind)]);
+            if (r.ms < 0) {
+                std::fprintf(stderr, "start-up: the %s child failed\n", kinds[static_cast<std::size_t>(kind)].name);
+                return false;
+            }
+            ms[static_cast<std::size_t>(kind)].push_back(r.ms);
+            mib[static_cast<std::size_t>(kind)].push_back(r.mib);
         }
     }
-    const double a = median(app), b = median(bare), t = median(bare_text);
-    std::printf("start-up to first paint, median of %d runs (goal: at most 1.30 times the bare window):\n"
-                "  demonstration            %7.1f ms\n"
-                "  bare Qt window           %7.1f ms   ratio %.2f\n"
-                "  bare Qt window with text %7.1f ms   ratio %.2f\n",
-                runs, a, b, a / b, t, a / t);
+    const auto pairs = [&](const auto& values, int ours, int anchor) {
+        return bench_pairs{values[static_cast<std::size_t>(ours)], values[static_cast<std::size_t>(anchor)]};
+    };
+    const auto row = [&](const char* measure, const char* anchor_name, const char* unit, const auto& values,
+                         int ours, int anchor, const char* goal) {
+        const bench_pairs p = pairs(values, ours, anchor);
+        bench_print(bench_row{measure, anchor_name, unit, bench_median(p.ours), bench_median(p.anchor),
+                              bench_median_ratio(p), goal});
+    };
+    row("start-up to the first screen flushed", "bare Qt window painted grey", "ms", ms, PROGRAM, GREY, "");
+    row("start-up to the first screen flushed", "bare Qt window with one line of text", "ms", ms, PROGRAM, TEXT,
+        "<= 1.15");
+    row("start-up to the first screen flushed", "plain-Qt program showing the same first screen", "ms", ms,
+        PROGRAM, SCREEN, "");
+    row("peak memory at the first screen", "bare Qt window with one line of text", "MiB", mib, PROGRAM, TEXT, "");
+    row("peak memory at the first screen", "plain-Qt program showing the same first screen", "MiB", mib, PROGRAM,
+        SCREEN, "");
+    row("peak memory after a full round of the slides", "bare Qt window with one line of text", "MiB", mib, ROUND,
+        TEXT, "<= 1.3");
+    return true;
 }
