@@ -42,12 +42,13 @@ void toolbar_read_properties(toolbar_model* m, std::int16_t count, prop_list pro
 {
     XVTCM_get_prop_color(count, props, "FILL_COLOR", &m->fill_color);
     XVTCM_get_prop_color(count, props, "TEXT_COLOR", &m->text_color);
-    XVTCM_get_prop_short(count, props, "HEIGHT", &m->height);
-    XVTCM_get_prop_short(count, props, "TOP_OFFSET", &m->top_offset);
-    XVTCM_get_prop_short(count, props, "LEFT_START", &m->left_start);
-    XVTCM_get_prop_short(count, props, "WIDTH", &m->width);
-    XVTCM_get_prop_short(count, props, "LEFT_OFFSET", &m->left_offset);
-    XVTCM_get_prop_short(count, props, "TOP_START", &m->top_start);
+    constexpr std::int16_t offset_max = TOOLBAR_THICKNESS_MAX / 2;
+    toolbar_get_bounded(count, props, "HEIGHT", &m->height, 0, TOOLBAR_THICKNESS_MAX, true);
+    toolbar_get_bounded(count, props, "TOP_OFFSET", &m->top_offset, 0, offset_max, true);
+    toolbar_get_bounded(count, props, "LEFT_START", &m->left_start, 0, TOOLBAR_FAR_EDGE, true);
+    toolbar_get_bounded(count, props, "WIDTH", &m->width, 0, TOOLBAR_THICKNESS_MAX, true);
+    toolbar_get_bounded(count, props, "LEFT_OFFSET", &m->left_offset, 0, offset_max, true);
+    toolbar_get_bounded(count, props, "TOP_START", &m->top_start, 0, TOOLBAR_FAR_EDGE, true);
     if (XVTCM_has_prop(count, props, "VERTICAL"))
         m->vertical = 1;
     if (XVTCM_has_prop(count, props, "TASK_WIN"))

@@ -4,12 +4,12 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
 
+#include <cstdio>
+
 win_id task_toolbar = NULL_WIN;
 
 namespace {
 
-// Past any far edge of a parent; the parent clips the bar.
-constexpr std::int16_t TOOLBAR_FAR_EDGE = 2000;
 constexpr std::int16_t TOOLBAR_DEFAULT_HEIGHT = 28;
 constexpr std::int16_t TOOLBAR_DEFAULT_WIDTH = 2;
 
@@ -25,6 +25,28 @@ rect toolbar_strip(pnt corner, bool vertical, std::int16_t height, std::int16_t 
         tk_rect_set(&r, corner.h, corner.v, TOOLBAR_FAR_EDGE,
                     static_cast<std::int16_t>(corner.v + height));
     return r;
+}
+
+// Both numbers of a POS or SIZE cut into [lo, hi], with one note for the
+// entry.
+void toolbar_bound_pair(const char* format, pnt* p, std::int16_t lo, std::int16_t hi)
+{
+    char entry[48];
+    std::snprintf(entry, sizeof entry, format, p->h, p->v);
+    const std::int16_t h = p->h;
+    p->h = toolbar_bound(entry, p->h, lo, hi);
+    p->v = toolbar_bound(p->h == h ? entry : nullptr, p->v, lo, hi);
+}
+
+// POS and SIZE reach no farther than the far edge.
+placement toolbar_bounded_placement(std::int16_t count, prop_list props)
+{
+    placement p = XVTCM_read_placement(count, props);
+    if (!p.corner_scaled)
+        toolbar_bound_pair("POS=%d,%d", &p.pos, -TOOLBAR_FAR_EDGE, TOOLBAR_FAR_EDGE);
+    if (p.has_size)
+        toolbar_bound_pair("SIZE=%dx%d", &p.size, 0, TOOLBAR_FAR_EDGE);
+    return p;
 }
 
 } // namespace
@@ -55,11 +77,12 @@ void toolbar_set_creation_args(creation_args* args)
         vertical = true;
     if (XVTCM_has_prop(count, props, "HORIZONTAL"))
         vertical = false;
-    const placement p = XVTCM_read_placement(count, props);
+    const placement p = toolbar_bounded_placement(count, props);
     std::int16_t height = TOOLBAR_DEFAULT_HEIGHT;
     std::int16_t width = TOOLBAR_DEFAULT_WIDTH;
-    XVTCM_get_prop_short(count, props, "HEIGHT", &height);
-    XVTCM_get_prop_short(count, props, "WIDTH", &width);
+    // E_CREATE reads them again and reports a cut.
+    toolbar_get_bounded(count, props, "HEIGHT", &height, 0, TOOLBAR_THICKNESS_MAX, false);
+    toolbar_get_bounded(count, props, "WIDTH", &width, 0, TOOLBAR_THICKNESS_MAX, false);
     if (XVTCM_has_prop(count, props, "TASK_WIN")) {
         args->parent = tk_task_window();
         args->type = W_PLAIN;

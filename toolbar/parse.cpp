@@ -63,7 +63,17 @@ std::unique_ptr<tk_slist, void (*)(tk_slist*)> toolbar_split_items(std::string_v
     return list;
 }
 
-void toolbar_parse_list(win_id toolbar, std::int16_t id, std::int16_t type, const char* pos)
+// A control's extent along the bar, read at `pos` (0 when there is none).
+std::int16_t toolbar_entry_width(const char* entry, const char* pos)
+{
+    std::int16_t width = 0;
+    if (pos != nullptr)
+        cm_scan_int16(pos, &width);
+    return toolbar_bound(entry, width, 0, TOOLBAR_FAR_EDGE);
+}
+
+void toolbar_parse_list(win_id toolbar, const char* entry, std::int16_t id, std::int16_t type,
+                        const char* pos)
 {
     toolbar_arg items{};
     const char* const next = parse_string(pos, items.data(), items.size());
@@ -75,7 +85,7 @@ void toolbar_parse_list(win_id toolbar, std::int16_t id, std::int16_t type, cons
     std::int16_t sel = 0;
     std::int16_t width = 0;
     if (const char* after_sel = cm_scan_int16(next, &sel); after_sel != nullptr && *after_sel == ',')
-        cm_scan_int16(after_sel + 1, &width);
+        width = toolbar_entry_width(entry, after_sel + 1);
     const auto list = toolbar_split_items(items.data());
     toolbar_add_control(toolbar, id, type, nullptr, 0, width, sel, nullptr, list.get());
 }
@@ -159,10 +169,8 @@ bool toolbar_parse_entry(win_id toolbar, const char* entry)
 
     const char* pos = eq == std::string_view::npos ? text + whole.size() : text + eq + 1;
     if (type == TOOLBAR_SEPARATOR) {
-        std::int16_t width = 0;
-        cm_scan_int16(pos, &width);
-        toolbar_add_control(toolbar, ctl_id, TOOLBAR_SEPARATOR, nullptr, 0, width, 0, nullptr,
-                            nullptr);
+        toolbar_add_control(toolbar, ctl_id, TOOLBAR_SEPARATOR, nullptr, 0,
+                            toolbar_entry_width(text, pos), 0, nullptr, nullptr);
         return true;
     }
     pos = skip_arg(pos);
@@ -177,7 +185,7 @@ bool toolbar_parse_entry(win_id toolbar, const char* entry)
             tk_note("Toolbar could not parse title from '%s'", text);
             break;
         }
-        cm_scan_int16(pos, &width);
+        width = toolbar_entry_width(text, pos);
         toolbar_add_control(toolbar, ctl_id, type, title.data(), 0, width, 0, nullptr, nullptr);
         break;
     case TOOLBAR_PICBUTN:
@@ -189,7 +197,7 @@ bool toolbar_parse_entry(win_id toolbar, const char* entry)
         }
         pos = parse_string(skip_arg(pos), desc.data(), desc.size());
         if (pos != nullptr && desc[0] != '\0')
-            cm_scan_int16(pos, &width);
+            width = toolbar_entry_width(text, pos);
         toolbar_add_control(toolbar, ctl_id, type, nullptr, resource_id, width, 0, desc.data(),
                             nullptr);
         break;
@@ -202,12 +210,12 @@ bool toolbar_parse_entry(win_id toolbar, const char* entry)
         }
         pos = parse_string(pos, desc.data(), desc.size());
         if (pos != nullptr && desc[0] != '\0')
-            cm_scan_int16(pos, &width);
+            width = toolbar_entry_width(text, pos);
         toolbar_add_control(toolbar, ctl_id, type, title.data(), 0, width, 0, desc.data(),
                             nullptr);
         break;
     default: // the two list controls
-        toolbar_parse_list(toolbar, ctl_id, type, pos);
+        toolbar_parse_list(toolbar, text, ctl_id, type, pos);
         break;
     }
     return true;

@@ -20,10 +20,12 @@ constexpr std::int16_t TOOLBAR_CUSTOM_PROPS_MAX = 100;
 constexpr std::size_t TOOLBAR_NO_LIST_ITEM = 16; // characters reckoned for a list without items
 constexpr std::int16_t TOOLBAR_FONT_WEIGHT_BOLD = 700;
 
+// Never below 0, whatever the offsets, so that no control is turned inside
+// out.
 std::int16_t toolbar_inner_thickness(const toolbar_model* m)
 {
-    return static_cast<std::int16_t>(m->vertical ? m->width - 2 * m->left_offset
-                                                 : m->height - 2 * m->top_offset);
+    const int inner = m->vertical ? m->width - 2 * m->left_offset : m->height - 2 * m->top_offset;
+    return static_cast<std::int16_t>(std::clamp(inner, 0, static_cast<int>(INT16_MAX)));
 }
 
 std::size_t toolbar_longest_item(const tk_slist* list)
@@ -70,21 +72,28 @@ std::int16_t toolbar_default_extent(const toolbar_model* m, std::int16_t type, c
 // The control's rectangle at next_pos, across the bar's inner thickness.
 rect toolbar_control_rect(const toolbar_model* m, std::int16_t extent)
 {
+    const auto far = static_cast<std::int16_t>(m->next_pos + extent);
+    const std::int16_t inner = toolbar_inner_thickness(m);
     rect r{};
     if (m->vertical)
         tk_rect_set(&r, m->left_offset, m->next_pos,
-                    static_cast<std::int16_t>(m->width - m->left_offset),
-                    static_cast<std::int16_t>(m->next_pos + extent));
+                    static_cast<std::int16_t>(m->left_offset + inner), far);
     else
-        tk_rect_set(&r, m->next_pos, m->top_offset,
-                    static_cast<std::int16_t>(m->next_pos + extent),
-                    static_cast<std::int16_t>(m->height - m->top_offset));
+        tk_rect_set(&r, m->next_pos, m->top_offset, far,
+                    static_cast<std::int16_t>(m->top_offset + inner));
     return r;
+}
+
+// Controls past the far edge are clipped away; next_pos stops there rather
+// than run round the 16-bit range back onto the bar.
+void toolbar_move_next_pos(toolbar_model* m, int to)
+{
+    m->next_pos = static_cast<std::int16_t>(std::min(to, static_cast<int>(TOOLBAR_FAR_EDGE)));
 }
 
 void toolbar_advance(toolbar_model* m, const rect& r)
 {
-    m->next_pos = m->vertical ? r.bottom : r.right;
+    toolbar_move_next_pos(m, m->vertical ? r.bottom : r.right);
 }
 
 bool toolbar_has_room(const toolbar_model* m, std::int16_t id)
@@ -212,9 +221,11 @@ win_id toolbar_add_control(win_id toolbar, std::int16_t id, std::int16_t type, c
         tk_note("Toolbar given an illegal control type=%d", type);
         return NULL_WIN;
     }
-    const std::int16_t extent = width != 0 ? width : toolbar_default_extent(m, type, title, list);
+    const std::int16_t extent = toolbar_bound(
+        nullptr, width != 0 ? width : toolbar_default_extent(m, type, title, list), 0,
+        TOOLBAR_FAR_EDGE);
     if (type == TOOLBAR_SEPARATOR) {
-        m->next_pos = static_cast<std::int16_t>(m->next_pos + extent);
+        toolbar_move_next_pos(m, m->next_pos + extent);
         if (m->debug)
             tk_debug("Separator of width=%d being added to toolbar\n", extent);
         return NULL_WIN;
@@ -290,7 +301,8 @@ win_id toolbar_add_custom(win_id toolbar, std::int16_t id, std::int16_t width,
     }
     if (!toolbar_has_room(m, id))
         return NULL_WIN;
-    const std::int16_t extent = width != 0 ? width : toolbar_inner_thickness(m);
+    const std::int16_t extent =
+        toolbar_bound(nullptr, width != 0 ? width : toolbar_inner_thickness(m), 0, TOOLBAR_FAR_EDGE);
     if (m->debug)
         tk_debug("TOOLBAR_CUSTOM: '%s', id=%d, toolbar index=%d, width=%d",
                  props[0] != nullptr ? props[0] : "", id, m->ctl_count + 1, extent);

@@ -6,6 +6,21 @@
 
 #include <cstdint>
 
+// Definition values are taken within what a bar on a screen can use: 2000
+// pixels reach past any far edge of a parent, and no bar is thicker than
+// 256. Larger values would make windows of gigabytes.
+inline constexpr std::int16_t TOOLBAR_FAR_EDGE = 2000;
+inline constexpr std::int16_t TOOLBAR_THICKNESS_MAX = 256;
+
+// `value` cut into [lo, hi]. A cut is reported in the note box, naming the
+// definition entry that gave the value, unless `entry` is null.
+std::int16_t toolbar_bound(const char* entry, std::int16_t value, std::int16_t lo,
+                           std::int16_t hi);
+// XVTCM_get_prop_short, the value then cut into [lo, hi]; a cut is named
+// as NAME=value when `report`.
+bool toolbar_get_bounded(std::int16_t count, prop_list props, const char* name,
+                         std::int16_t* out, std::int16_t lo, std::int16_t hi, bool report);
+
 // The toolbar's model, never created here; null for a window that is no
 // toolbar, so that no other control's model is taken for one.
 toolbar_model* toolbar_model_of(win_id win);
