@@ -1,0 +1,99 @@
+// The document window does not wrap its text, so a line wider than the text
+// area hides its end until the reader scrolls sideways. Every document line
+// is measured here with the toolkit's own fonts, as the window draws it.
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_draw.h"
+#include "toolkit/tk_resources.h"
+#include "toolkit/tk_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// A new document window on the 640-pixel task window is 620 pixels wide
+// inside; its text area runs from 10 pixels in to 30 pixels short of the
+// right edge (580 pixels), less the two-pixel sunken frame on each side
+// and the three pixels of air left of the first column: 573 pixels show.
+// A line may use all but a few of them.
+constexpr int text_area_width = 573;
+constexpr int spare = 5;
+constexpr int widest_line = text_area_width - spare;
+
+struct document_range {
+    const char* name;
+    std::int32_t first, last;
+};
+
+constexpr document_range documents[] = {
+    {"information", 700, 729}, {"questions", 800, 876}, {"review_1", 1200, 1522},
+    {"review_2", 1800, 1822},  {"review_3", 2100, 2193}, {"review_4", 2400, 2437},
+};
+
+// The comparison's feature table lines up only in a fixed-pitch font, and
+// the review tells the reader to choose Courier for it.
+constexpr std::int32_t table_first = 2131;
+constexpr std::int32_t table_last = 2144;
+
+class line_width : public testing::Test {
+protected:
+    static std::int32_t quiet_eh(win_id, event*) { return 0; }
+
+    void SetUp() override
+    {
+        static const tk_config config{0, 0, "LineWidth", "LineWidth", "Line width"};
+        task = tk_test_app_open(0, quiet_eh, &config);
+        ASSERT_NE(task, NULL_WIN);
+    }
+    void TearDown() override { tk_test_app_close(); }
+
+    int width_in(std::int16_t family, const char* text)
+    {
+        const font_desc font = tk_font_make(family, FONT_STYLE_PLAIN, 10);
+        tk_font_set(task, &font);
+        return tk_text_width(task, text);
+    }
+
+    static const char* text_of(std::int32_t id)
+    {
+        for (std::size_t i = 0; i < tk_app_resources.string_count; ++i)
+            if (tk_app_resources.strings[i].id == id)
+                return tk_app_resources.strings[i].text;
+        return nullptr;
+    }
+
+    win_id task = NULL_WIN;
+};
+
+TEST_F(line_width, every_document_line_fits_the_default_window_in_helvetica_10)
+{
+    for (const document_range& d : documents) {
+        for (std::int32_t id = d.first; id <= d.last; ++id) {
+            const char* text = text_of(id);
+            if (!text) {
+                ADD_FAILURE() << d.name << ": string " << id << " missing";
+                continue;
+            }
+            EXPECT_LE(width_in(FONT_FAMILY_HELVETICA, text), widest_line)
+                << d.name << ", string " << id << ": " << text;
+        }
+    }
+}
+
+TEST_F(line_width, the_feature_table_fits_in_courier_10_and_the_review_says_so)
+{
+    for (std::int32_t id = table_first; id <= table_last; ++id) {
+        const char* text = text_of(id);
+        ASSERT_NE(text, nullptr) << "string " << id;
+        EXPECT_LE(width_in(FONT_FAMILY_COURIER, text), widest_line) << "string " << id << ": " << text;
+    }
+    bool told = false;
+    for (std::int32_t id = 2100; id < table_first && !told; ++id)
+        if (const char* text = text_of(id))
+            told = std::strstr(text, "Courier") != nullptr;
+    EXPECT_TRUE(told) << "no line above the table tells the reader to choose Courier";
+}
+
+} // namespace
