@@ -82,7 +82,7 @@ QApplication* start_application(const char* platform)
         return app;
     if (platform != nullptr && platform[0] != '\0')
         qputenv("QT_QPA_PLATFORM", platform);
-    auto* app = new QApplication(qt_argc, qt_argv);
+    QApplication* app = make_application(qt_argc, qt_argv);
     prepare_application(*app);
     apply_app_icon();
     return app;

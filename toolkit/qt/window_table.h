@@ -91,6 +91,9 @@ win_id create_task_window(event_handler eh, const tk_config& config);
 
 // The Qt application, made once on the given platform (null: Qt's choice).
 QApplication* start_application(const char* platform);
+// Makes the application object, which opens the display; when none can be
+// opened, says so in one line and ends the process with exit code 1.
+QApplication* make_application(int& argc, char** argv);
 // Hands the icon of tk_app_set_icon to the application object, once one exists.
 void apply_app_icon();
 // Keeps what the configuration says and creates the task window.
