@@ -2,6 +2,7 @@
 // checks what it reports and what it writes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cctype>
@@ -281,6 +282,63 @@ TEST_F(rcc_fixture, bad_bmp_messages_name_the_fault)
         EXPECT_EQ(r.status, 1);
         std::string prefix = path("main.rc") + ":1: " + path("b.bmp") + ": " + c.says;
         EXPECT_EQ(r.errors.substr(0, prefix.size()), prefix) << r.errors;
+    }
+}
+
+// Only regular files within the cap are read: a directory, a device or a
+// FIFO named by mistake ends the run at the line that names it, with the
+// reason, instead of reading nothing, reading forever or hanging.
+TEST_F(rcc_fixture, files_that_are_no_regular_files_or_too_large_are_refused)
+{
+    fs::create_directories(dir / "sub");
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    std::ofstream(dir / "big.bmp").put('B');
+    fs::resize_file(dir / "big.bmp", (16u << 20) + 1);
+    std::ofstream(dir / "big.rc").put(' ');
+    fs::resize_file(dir / "big.rc", (4u << 20) + 1);
+    struct refused_case {
+        const char* what;
+        std::string script; // main.rc
+        int line;
+        std::string message; // after "main.rc:line: "
+    };
+    const refused_case cases[] = {
+        {"a bitmap naming the script's folder", "\n1 BITMAP \"\"\n", 2,
+         "cannot read bitmap file " + path("") + ": is a directory"},
+        {"a bitmap naming a directory", "1 BITMAP \"sub\"\n", 1,
+         "cannot read bitmap file " + path("sub") + ": is a directory"},
+        {"a bitmap naming a device", "1 BITMAP \"/dev/zero\"\n", 1,
+         "cannot read bitmap file /dev/zero: is a device, not a regular file"},
+        {"a bitmap naming a FIFO", "1 BITMAP \"pipe\"\n", 1,
+         "cannot read bitmap file " + path("pipe") + ": is a FIFO, not a regular file"},
+        {"a bitmap too large", "1 BITMAP \"big.bmp\"\n", 1,
+         "cannot read bitmap file " + path("big.bmp") + ": is larger than 16777216 bytes"},
+        {"a missing bitmap", "1 BITMAP \"gone.bmp\"\n", 1,
+         "cannot read bitmap file " + path("gone.bmp") + ": No such file or directory"},
+        {"an include naming a directory", "// x\nrcinclude \"sub\"\n", 2,
+         "cannot read included script " + path("sub") + ": is a directory"},
+        {"an include naming a device", "rcinclude \"/dev/zero\"\n", 1,
+         "cannot read included script /dev/zero: is a device, not a regular file"},
+        {"an include naming a FIFO", "#include \"pipe\"\n", 1,
+         "cannot read included script " + path("pipe") + ": is a FIFO, not a regular file"},
+        {"an include too large", "rcinclude \"big.rc\"\n", 1,
+         "cannot read included script " + path("big.rc") + ": is larger than 4194304 bytes"},
+    };
+    for (const refused_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("main.rc", c.script);
+        const rcc_result r = run();
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.errors, path("main.rc") + ":" + std::to_string(c.line) + ": " + c.message + "\n");
+        EXPECT_FALSE(fs::exists(dir / "out.cpp"));
+        EXPECT_FALSE(fs::exists(dir / "out.d"));
+    }
+
+    // The script itself, named on the command line, is held to the same.
+    for (const char* script : {"sub", "pipe", "big.rc"}) {
+        const rcc_result r = run(script);
+        EXPECT_EQ(r.status, 1) << script;
+        EXPECT_EQ(r.errors.rfind(path(script) + ":0: cannot read the script: ", 0), 0u) << r.errors;
     }
 }
 

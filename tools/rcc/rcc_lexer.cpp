@@ -1,10 +1,9 @@
 #include "rcc_lexer.h"
 
 #include "rcc_error.h"
+#include "rcc_input.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -164,17 +163,16 @@ rcc_token scan(rcc_lexer& lx)
 
 rcc_lexer rcc_lexer_open(const std::string& path, const std::string& from_file, int from_line)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string why;
+    std::optional<std::string> text = rcc_read_file(path, RCC_SCRIPT_MAX, why);
+    if (!text) {
         if (from_file.empty())
-            throw rcc_error(path, 0, "cannot read the script");
-        throw rcc_error(from_file, from_line, "cannot read included script " + path);
+            throw rcc_error(path, 0, "cannot read the script: " + why);
+        throw rcc_error(from_file, from_line, "cannot read included script " + path + ": " + why);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     rcc_lexer lx;
     lx.file = path;
-    lx.source = text.str();
+    lx.source = std::move(*text);
     return lx;
 }
 

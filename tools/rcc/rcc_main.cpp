@@ -61,6 +61,11 @@ int main(int argc, char** argv)
     } catch (const rcc_error& e) {
         std::cerr << e.what() << "\n";
         return 1;
+    } catch (const std::exception& e) {
+        // Whatever else stops the run (memory, the file system) still names
+        // the script and ends it with the same status.
+        std::cerr << rcc_error(script_path, 0, e.what()).what() << "\n";
+        return 1;
     }
     return 0;
 }

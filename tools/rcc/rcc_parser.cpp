@@ -1,14 +1,13 @@
 // One function per statement of the script; each reads its tokens from the
 // lexer of the file being read and files what it defines into rcc_script.
 #include "rcc_error.h"
+#include "rcc_input.h"
 #include "rcc_lexer.h"
 #include "rcc_script.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -394,13 +393,11 @@ void parse_bitmap(rcc_parse_state& st, rcc_lexer& lx, std::int32_t id, int line)
     std::string name = expect_text(lx, "the bitmap's file name");
     check_unique(st.script.bitmaps, id, "bitmap", lx, line);
     std::string path = (fs::path(lx.file).parent_path() / name).lexically_normal().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw rcc_error(lx.file, name_line, "cannot read bitmap file " + path);
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-    if (in.bad())
-        throw rcc_error(lx.file, name_line, "cannot read bitmap file " + path);
+    std::string why;
+    const std::optional<std::string> read = rcc_read_file(path, RCC_BITMAP_MAX, why);
+    if (!read)
+        throw rcc_error(lx.file, name_line, "cannot read bitmap file " + path + ": " + why);
+    std::vector<unsigned char> bytes(read->begin(), read->end());
     check_bmp(lx, name_line, path, bytes);
     st.script.inputs.push_back(path);
     st.script.bitmaps.emplace(id, rcc_bitmap{{lx.file, line}, path, std::move(bytes)});
