@@ -1,6 +1,7 @@
 #include "app/arrange.h"
 
 #include "app/doc_scroll.h"
+#include "app/doc_text.h"
 #include "app/documents.h"
 #include "app/geometry.h"
 #include "toolkit/tk_app.h"
@@ -43,17 +44,13 @@ void tile_place(win_id task, win_id win, int x, int y, int cell_w, int cell_h)
     const rect r{s16(y + (inner.top - outer.top)), s16(x + (inner.left - outer.left)),
                  s16(y + cell_h - (outer.bottom - inner.bottom)), s16(x + cell_w - (outer.right - inner.right))};
     // Tile lays the window out itself, judged against the text area from
-    // before the move: the size event of the move passes without the
-    // relayout of a resize, as a window's first size event does.
-    const std::int16_t seen = doc_size_seen;
-    doc_size_seen = 0;
-    tk_win_move(win, &r);
-    doc_size_seen = static_cast<std::int16_t>(doc_size_seen | seen);
+    // before the move.
+    doc_move_without_relayout(win, r);
     const rect own = rect_translate(task, win, r);
 
     const bool hbar = doc_hbar_fit(win, own, DOC_HBAR_LOW);
     doc_areas_move(win, own, hbar);
-    const auto te = static_cast<te_id>(tk_win_get_data(win));
+    const te_id te = doc_text(win);
     doc_scrollbars_update(te, 0, tk_te_line_count(te), 0);
     tk_te_home(te);
     tk_win_invalidate(win, nullptr);
@@ -65,7 +62,7 @@ void cascade_place(win_id task, win_id win, const rect& r)
     tk_win_raise(win);
     const rect own = rect_translate(task, win, r);
 
-    const auto te = static_cast<te_id>(tk_win_get_data(win));
+    const te_id te = doc_text(win);
     const rect text = doc_text_area(own, false);
     tk_te_move(te, &text);
     if (const win_id hbar = tk_ctl_find(win, DOC_HBAR_ID))

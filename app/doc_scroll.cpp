@@ -1,5 +1,6 @@
 #include "app/doc_scroll.h"
 
+#include "app/doc_text.h"
 #include "app/geometry.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
@@ -82,7 +83,7 @@ rect doc_hbar_area(const rect& client, std::int16_t low_threshold)
 
 bool doc_hbar_fit(win_id win, const rect& client, std::int16_t grown_threshold)
 {
-    const auto te = static_cast<te_id>(tk_win_get_data(win));
+    const te_id te = doc_text(win);
     rect text{};
     tk_te_get_rect(te, &text);
     const win_id hbar = tk_ctl_find(win, DOC_HBAR_ID);
@@ -109,7 +110,7 @@ bool doc_hbar_fit(win_id win, const rect& client, std::int16_t grown_threshold)
 void doc_areas_move(win_id win, const rect& client, bool hbar)
 {
     const rect text = doc_text_area(client, hbar);
-    tk_te_move(static_cast<te_id>(tk_win_get_data(win)), &text);
+    tk_te_move(doc_text(win), &text);
     const rect vbar = doc_vbar_area(client, hbar);
     tk_win_move(tk_ctl_find(win, DOC_VBAR_ID), &vbar);
 }
@@ -161,7 +162,7 @@ void doc_scrollbars_update(te_id te, std::int32_t v_origin, std::int32_t lines,
 
 void doc_relayout(win_id win)
 {
-    const auto te = static_cast<te_id>(tk_win_get_data(win));
+    const te_id te = doc_text(win);
     rect client{};
     tk_win_client_rect(win, &client);
 

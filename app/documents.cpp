@@ -1,6 +1,7 @@
 #include "app/documents.h"
 
 #include "app/doc_scroll.h"
+#include "app/doc_text.h"
 #include "app/geometry.h"
 #include "app/main_buttons.h"
 #include "app/printing.h"
@@ -11,7 +12,9 @@
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
 
-std::array<doc_entry, DOC_COUNT> doc_table = {{
+namespace {
+
+constexpr std::array<doc_entry, DOC_COUNT> first_doc_table = {{
     {NULL_WIN, NULL_WIN, -1, 1, 700, 29},  // information
     {NULL_WIN, NULL_WIN, -1, 1, 800, 76},  // questions
     {NULL_WIN, NULL_WIN, -1, 1, 1200, 322}, // the reviews, in the order of the reviews dialog
@@ -19,11 +22,11 @@ std::array<doc_entry, DOC_COUNT> doc_table = {{
     {NULL_WIN, NULL_WIN, -1, 1, 2100, 93},
     {NULL_WIN, NULL_WIN, -1, 1, 2400, 37},
 }};
+
+std::array<doc_entry, DOC_COUNT> doc_table = first_doc_table;
 std::array<font_desc, DOC_COUNT> doc_fonts{};
 std::int16_t last_doc = 0;
 std::int16_t doc_size_seen = 0;
-
-namespace {
 
 constexpr std::uint32_t DOC_WIN_FLAGS = 0x0883;
 constexpr std::uint32_t DOC_TEXT_ATTRS = 0x0913;
@@ -48,8 +51,6 @@ std::int16_t value_at(const std::array<std::int16_t, N>& values, int pos, std::i
 }
 
 constexpr font_desc default_font{DOC_FONT_FAMILY, DOC_FONT_STYLE, DOC_FONT_SIZE};
-
-te_id doc_text(win_id win) { return static_cast<te_id>(tk_win_get_data(win)); }
 
 doc_entry& entry_of(int doc) { return doc_table[static_cast<std::size_t>(doc)]; }
 
@@ -131,34 +132,8 @@ const char* doc_print_title(int doc)
     }
 }
 
-} // namespace
-
-void doc_fonts_reset() { doc_fonts.fill(default_font); }
-
-void doc_toggle(std::int16_t command, const char* title, int doc)
-{
-    doc_entry& entry = entry_of(doc);
-    entry.command = command;
-    if (entry.window != NULL_WIN) {
-        tk_win_destroy(entry.window);
-        entry.window = NULL_WIN;
-        return;
-    }
-    const rect client = doc_place();
-    entry.window = DOC_CREATING;
-    entry.window = doc_window_create(client, title);
-    if (entry.window == NULL_WIN)
-        tk_error("unable to create order window");
-    last_doc = static_cast<std::int16_t>(doc);
-}
-
-void doc_button_sync(std::int16_t button, int doc)
-{
-    doc_entry& entry = entry_of(doc);
-    main_button_set(button, entry.closed == 1 ? DOWN : UP);
-    entry.closed = static_cast<std::int16_t>(1 - entry.closed);
-}
-
+// Where a new document window goes: a client rectangle in the task window's
+// coordinates.
 rect doc_place()
 {
     const win_id task = tk_task_window();
@@ -177,9 +152,70 @@ rect doc_place()
                 s16(r.right - PLACE_SIDE)};
 }
 
+// Creates a document window with that client rectangle and title; NULL_WIN
+// when it cannot be made.
 win_id doc_window_create(const rect& client, const char* title)
 {
     return tk_win_create(W_DOC, &client, title, 0, tk_task_window(), DOC_WIN_FLAGS, -1, doc_eh, 0);
+}
+
+// Opens the entry's window under `title` next to the last document; the
+// window's own creation events find the entry while the call runs.
+win_id doc_open(doc_entry& entry, const char* title)
+{
+    const rect client = doc_place();
+    entry.window = DOC_CREATING;
+    entry.window = doc_window_create(client, title);
+    return entry.window;
+}
+
+} // namespace
+
+void documents_reset()
+{
+    doc_table = first_doc_table;
+    doc_fonts.fill(default_font);
+    last_doc = 0;
+    doc_size_seen = 0;
+}
+
+const doc_entry& doc_entry_get(int doc) { return entry_of(doc); }
+const font_desc& doc_font_get(int doc) { return doc_fonts[static_cast<std::size_t>(doc)]; }
+std::int16_t last_doc_get() { return last_doc; }
+std::int16_t doc_size_seen_get() { return doc_size_seen; }
+
+void doc_toggle(std::int16_t command, const char* title, int doc)
+{
+    doc_entry& entry = entry_of(doc);
+    entry.command = command;
+    if (entry.window != NULL_WIN) {
+        tk_win_destroy(entry.window);
+        entry.window = NULL_WIN;
+        return;
+    }
+    if (doc_open(entry, title) == NULL_WIN)
+        tk_error("unable to create order window");
+    last_doc = static_cast<std::int16_t>(doc);
+}
+
+void doc_show(int doc, const char* title)
+{
+    doc_entry& entry = entry_of(doc);
+    if (entry.window != NULL_WIN) {
+        tk_win_raise(entry.window);
+    } else {
+        entry.closed = 0;
+        if (doc_open(entry, title) == NULL_WIN)
+            tk_error("unable to create window");
+    }
+    last_doc = static_cast<std::int16_t>(doc);
+}
+
+void doc_button_sync(std::int16_t button, int doc)
+{
+    doc_entry& entry = entry_of(doc);
+    main_button_set(button, entry.closed == 1 ? DOWN : UP);
+    entry.closed = static_cast<std::int16_t>(1 - entry.closed);
 }
 
 int doc_find(win_id win)
@@ -206,6 +242,16 @@ int doc_window_count(win_id except)
     }
     tk_slist_destroy(list);
     return count;
+}
+
+void doc_move_without_relayout(win_id win, const rect& r)
+{
+    // A move that keeps the size sends no size event, and the flag stays
+    // as it was.
+    const std::int16_t seen = doc_size_seen;
+    doc_size_seen = 0;
+    tk_win_move(win, &r);
+    doc_size_seen = static_cast<std::int16_t>(doc_size_seen | seen);
 }
 
 std::int32_t doc_eh(win_id win, event* ev)

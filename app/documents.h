@@ -27,15 +27,16 @@ struct doc_entry {
     std::int16_t line_count;   // lines are first_string .. first_string + line_count, both included
 };
 
-extern std::array<doc_entry, DOC_COUNT> doc_table;
-// Family, style and size of each document's text, by document number.
-extern std::array<font_desc, DOC_COUNT> doc_fonts;
+// The entry of document `doc` in the document table.
+const doc_entry& doc_entry_get(int doc);
+// Family, style and size of document `doc`'s text.
+const font_desc& doc_font_get(int doc);
 // The document window opened or brought to the front last; new windows go
 // next to it.
-extern std::int16_t last_doc;
-// Lets the first E_SIZE after a document window's creation pass without a
-// relayout.
-extern std::int16_t doc_size_seen;
+std::int16_t last_doc_get();
+// Nonzero once a document window had its first E_SIZE, which passes
+// without a relayout.
+std::int16_t doc_size_seen_get();
 
 inline constexpr std::int16_t DOC_TOOLBAR_ID = 410;
 enum : std::int16_t {
@@ -50,23 +51,19 @@ inline constexpr std::int16_t DOC_FONT_FAMILY = FONT_FAMILY_HELVETICA;
 inline constexpr std::int16_t DOC_FONT_STYLE = FONT_STYLE_PLAIN;
 inline constexpr std::int16_t DOC_FONT_SIZE = 10;
 
-// Sets all six document fonts to the default, as the task window does at
-// its creation.
-void doc_fonts_reset();
+// Every document closed at its first line range, with the default font, as
+// a new task window finds them.
+void documents_reset();
 
 // Opens document `doc` under `title` when it is closed, closes it when open;
 // remembers `command` as the button that follows it.
 void doc_toggle(std::int16_t command, const char* title, int doc);
+// Brings document `doc` to the front when it is open, opens it under
+// `title` when not; either way the next new window goes next to it.
+void doc_show(int doc, const char* title);
 // Sets main toolbar button `button` DOWN after an opening, UP after a
 // closing, and flips the entry's `closed`.
 void doc_button_sync(std::int16_t button, int doc);
-
-// Where a new document window goes: a client rectangle in the task window's
-// coordinates.
-rect doc_place();
-// Creates a document window with that client rectangle and title; NULL_WIN
-// when it cannot be made. The caller marks the entry DOC_CREATING first.
-win_id doc_window_create(const rect& client, const char* title);
 
 // The doc_table index of a window (or of the one being created), -1 for none.
 int doc_find(win_id win);
@@ -74,6 +71,10 @@ int doc_find(win_id win);
 bool doc_is_window(win_id win);
 // Open document windows other than `except`.
 int doc_window_count(win_id except);
+// Moves document window `win` to `r` (task window coordinates, outer
+// frame); the size event of the move passes without the relayout of a
+// resize, as a window's first one does.
+void doc_move_without_relayout(win_id win, const rect& r);
 
 std::int32_t doc_eh(win_id win, event* ev);
 void doc_toolbar_pressed(event* ev, win_id win);

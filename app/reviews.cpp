@@ -8,9 +8,9 @@
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_print.h"
 
-win_id reviews_dialog = NULL_WIN;
-
 namespace {
+
+win_id reviews_dialog = NULL_WIN;
 
 constexpr int LINE_BUFFER = 256;
 
@@ -58,6 +58,10 @@ void reviews_control(win_id dlg, const control_info& ctl)
 }
 
 } // namespace
+
+win_id reviews_dialog_get() { return reviews_dialog; }
+
+void reviews_reset() { reviews_dialog = NULL_WIN; }
 
 void reviews_toggle(std::int16_t button)
 {
@@ -109,18 +113,6 @@ void reviews_open(const tk_slist* selection)
     for (int k = 0; const char* title = tk_slist_get(selection, k, &pos); ++k) {
         if (pos < 0 || pos >= REVIEWS_COUNT)
             continue;
-        const auto doc = static_cast<std::int16_t>(DOC_FIRST_REVIEW + pos);
-        doc_entry& entry = doc_table[static_cast<std::size_t>(doc)];
-        if (entry.window != NULL_WIN) {
-            tk_win_raise(entry.window);
-        } else {
-            const rect client = doc_place();
-            entry.window = DOC_CREATING;
-            entry.closed = 0;
-            entry.window = doc_window_create(client, title);
-            if (entry.window == NULL_WIN)
-                tk_error("unable to create window");
-        }
-        last_doc = doc;
+        doc_show(static_cast<int>(DOC_FIRST_REVIEW + pos), title);
     }
 }

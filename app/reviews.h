@@ -20,7 +20,9 @@ inline constexpr int REVIEWS_COUNT = 4;
 
 // The open dialog, NULL_WIN when none is open. File > Reviews may open a
 // second one; this then names the newest.
-extern win_id reviews_dialog;
+win_id reviews_dialog_get();
+// Forgets the dialog, as a new task window finds none open.
+void reviews_reset();
 
 // The Reviews button `button`: opens the dialog when none is open, closes it
 // otherwise. File > Reviews is unavailable while the button's dialog is open.

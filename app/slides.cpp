@@ -1,16 +1,19 @@
 #include "app/slides.h"
 
+#include "app/doc_text.h"
 #include "controls/bitmap.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
 
+#include <array>
+
+namespace {
+
 std::array<std::int16_t, SLIDE_COUNT> slide_list{};
 std::int16_t slide_index = 0;
 std::int16_t caption_index = 0;
 std::int32_t slide_timer = 0;
-
-namespace {
 
 constexpr std::int16_t LAST_SLIDE = SLIDE_COUNT - 1;
 constexpr std::int16_t LAST_CAPTION = 2 * LAST_SLIDE;
@@ -43,12 +46,18 @@ bool slide_has_caption(std::int16_t index) { return index != 1 && index != 2 && 
 
 } // namespace
 
-void slides_init()
+void slides_reset()
 {
-    slide_index = 0;
     for (int i = 0; i < SLIDE_COUNT; ++i)
         slide_list[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(SLIDE_FIRST_BITMAP + i);
+    slide_index = 0;
+    caption_index = 0;
+    slide_timer = 0;
 }
+
+std::int16_t slide_index_get() { return slide_index; }
+std::int16_t caption_index_get() { return caption_index; }
+std::int32_t slide_timer_get() { return slide_timer; }
 
 void caption_create(win_id task)
 {
@@ -60,12 +69,22 @@ void caption_create(win_id task)
     tk_win_set_data(task, caption);
 }
 
-void slide_draw()
+void caption_destroy(win_id task)
+{
+    const te_id caption = doc_text(task);
+    if (caption != NULL_TE) {
+        tk_te_destroy(caption);
+        tk_win_set_data(task, 0);
+    }
+}
+
+void slide_draw() { slide_picture_draw(slide_list[static_cast<std::size_t>(slide_index)]); }
+
+void slide_picture_draw(std::int16_t resource)
 {
     const win_id task = tk_task_window();
     tk_clear(task, TASK_BACK_COLOR);
 
-    const std::int16_t resource = slide_list[static_cast<std::size_t>(slide_index)];
     const bitmap_handle picture = bitmap_load_resource(resource);
     if (picture == 0)
         tk_error("Cannot load bitmap picture %d", resource);
@@ -98,7 +117,7 @@ void caption_show(win_id task)
         r.bottom = static_cast<std::int16_t>(client.top + 30);
     }
 
-    const auto caption = static_cast<te_id>(tk_win_get_data(task));
+    const te_id caption = doc_text(task);
     tk_te_move(caption, &r);
     tk_te_suspend(caption);
     tk_te_clear(caption);

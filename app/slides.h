@@ -5,7 +5,6 @@
 
 #include "toolkit/tk_types.h"
 
-#include <array>
 #include <cstdint>
 
 inline constexpr int SLIDE_COUNT = 14;
@@ -15,19 +14,23 @@ inline constexpr std::int32_t CAPTION_FIRST_STRING = 500;
 inline constexpr color TASK_BACK_COLOR = COLOR_GRAY;
 inline constexpr std::int32_t SLIDE_INTERVAL_MS = 20000;
 
-extern std::array<std::int16_t, SLIDE_COUNT> slide_list;
-extern std::int16_t slide_index;   // 0 to 13
-extern std::int16_t caption_index; // always 2 * slide_index
-extern std::int32_t slide_timer;
+// Starts the show again at the first slide, its pictures 300 ... 313, with
+// no timer, as a new task window finds it.
+void slides_reset();
 
-// Fills slide_list with 300 ... 313 and starts at the first slide.
-void slides_init();
+std::int16_t slide_index_get();   // 0 to 13
+std::int16_t caption_index_get(); // always 2 * slide_index
+std::int32_t slide_timer_get();   // 0 while none runs
 
 // Creates the caption area, a text-edit object kept as the task window's
-// application data.
+// application data; caption_destroy ends it with the task window.
 void caption_create(win_id task);
+void caption_destroy(win_id task);
 
 void slide_draw();
+// Draws bitmap `picture` on the grey as the current slide; a message box
+// when it cannot.
+void slide_picture_draw(std::int16_t picture);
 void caption_show(win_id task);
 
 void slide_previous(); // the Previous button

@@ -6,6 +6,7 @@
 #include "app/printing.h"
 #include "app/reviews.h"
 #include "app/slides.h"
+#include "toolbar/toolbar.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
 
@@ -32,16 +33,25 @@ void app_prepare()
     tk_app_set_icon(app_icon_bitmaps.data(), static_cast<int>(app_icon_bitmaps.size()));
 }
 
+// The program opens one task window per run, a test one of its own: the
+// modules' state starts again with each, as the program found it.
+static void app_state_reset()
+{
+    slides_reset();
+    printing_reset();
+    documents_reset();
+    reviews_reset();
+    main_toolbar_reset();
+    toolbar_reset();
+}
+
 static void task_create(win_id win)
 {
+    app_state_reset();
     slide_timer_start();
-    doc_fonts_reset();
     tk_clear(win, TASK_BACK_COLOR);
     print_record_create();
-    caption_index = 0;
     caption_create(win);
-    slides_init();
-    main_toolbar_reset();
     main_toolbar_create(win);
     caption_show(win);
 }
@@ -50,11 +60,7 @@ static void task_destroy(win_id win)
 {
     slide_timer_stop();
     print_record_free();
-    const auto caption = static_cast<te_id>(tk_win_get_data(win));
-    if (caption != NULL_TE) {
-        tk_te_destroy(caption);
-        tk_win_set_data(win, 0);
-    }
+    caption_destroy(win);
 }
 
 std::int32_t task_eh(win_id win, event* ev)

@@ -8,6 +8,8 @@
 
 win_id task_toolbar = NULL_WIN;
 
+void toolbar_reset() { task_toolbar = NULL_WIN; }
+
 namespace {
 
 constexpr std::int16_t TOOLBAR_DEFAULT_HEIGHT = 28;

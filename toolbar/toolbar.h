@@ -73,6 +73,8 @@ struct toolbar_notice {
 // The first toolbar made on the task window; a second one is refused. It
 // keeps its value when that toolbar is destroyed.
 extern win_id task_toolbar;
+// Forgets the task window's toolbar, as a new task window has none yet.
+void toolbar_reset();
 
 // Creates a toolbar under `parent` from its definition list (1 to 30
 // entries, which must stay alive and writable while the toolbar is made).

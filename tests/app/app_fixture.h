@@ -27,7 +27,6 @@ protected:
         messages.clear();
         tk_test_set_message_sink([](const tk_message& m) { messages.push_back(m); });
         tk_test_set_modal_hook([](const char*) { return true; });
-        app_state_restart();
         app_prepare();
         task = tk_test_app_open(0, task_eh, &app_config);
         ASSERT_NE(task, NULL_WIN);
@@ -41,20 +40,15 @@ protected:
         tk_test_set_modal_hook(nullptr);
     }
 
-    // The program opens one task window per run, and its modules' state
-    // starts with the run; each test opens a task window of its own, so the
-    // state starts again as the program found it.
-    static void app_state_restart()
+    // Goes to slide `index` as if the show had got there, with the timer
+    // running.
+    static void go_to(std::int16_t index)
     {
-        static const auto first_doc_table = doc_table;
-        doc_table = first_doc_table;
-        doc_fonts = {};
-        last_doc = 0;
-        doc_size_seen = 0;
-        reviews_dialog = NULL_WIN;
-        task_toolbar = NULL_WIN;
+        while (slide_index_get() != index)
+            slide_advance();
+        slide_timer_start();
     }
 
     te_id caption() const { return static_cast<te_id>(tk_win_get_data(task)); }
-    bool timer_running() const { return slide_timer != 0 && tk_test_timer_count() == 1; }
+    bool timer_running() const { return slide_timer_get() != 0 && tk_test_timer_count() == 1; }
 };

@@ -178,10 +178,10 @@ TEST_F(ArrangeTest, TileWithNoDocumentWindowMovesNothing)
 {
     press(MAIN_BUTTON_REVIEWS); // a dialog is no document window
     rect before{};
-    tk_win_outer_rect(reviews_dialog, &before);
+    tk_win_outer_rect(reviews_dialog_get(), &before);
     tk_test_menu(task, CMD_TILE);
     rect after{};
-    tk_win_outer_rect(reviews_dialog, &after);
+    tk_win_outer_rect(reviews_dialog_get(), &after);
     expect_rect(after, before, "dialog");
     EXPECT_TRUE(messages.empty());
 }

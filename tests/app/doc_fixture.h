@@ -29,7 +29,7 @@ protected:
 
     static void press(std::int16_t id) { click(main_button(id)); }
 
-    static const doc_entry& entry(int doc) { return doc_table[static_cast<std::size_t>(doc)]; }
+    static const doc_entry& entry(int doc) { return doc_entry_get(doc); }
     static win_id doc_window(int doc) { return entry(doc).window; }
     static te_id text_of(int doc) { return static_cast<te_id>(tk_win_get_data(doc_window(doc))); }
     static win_id doc_control(int doc, std::int16_t id)

@@ -159,7 +159,7 @@ TEST_F(DocScrollTest, ThumbFollowsTheLinesAViewHoldsAfterAFontChange)
 
 TEST_F(DocScrollTest, SizeEventOfTheOpeningPassesAndTheVisitorsFirstResizeIsLaidOut)
 {
-    EXPECT_EQ(doc_size_seen, 1) << "the window was sized as it opened";
+    EXPECT_EQ(doc_size_seen_get(), 1) << "the window was sized as it opened";
     const rect before = client();
     resize_client(before.right, before.bottom - 60);
     expect_layout(true, "first resize by the visitor");

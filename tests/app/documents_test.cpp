@@ -35,7 +35,7 @@ TEST_F(DocTest, InfoOpensTheInformationWindowFilledAndEquipped)
     EXPECT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_INFO)), DOWN);
     EXPECT_EQ(entry(DOC_INFO).closed, 0);
     EXPECT_EQ(entry(DOC_INFO).command, MAIN_BUTTON_INFO);
-    EXPECT_EQ(last_doc, DOC_INFO);
+    EXPECT_EQ(last_doc_get(), DOC_INFO);
     EXPECT_EQ(tk_test_timer_count(), 0) << "the show halts while the visitor reads";
 
     // Strings 700 to 729, one paragraph each, the last one empty.
@@ -114,7 +114,7 @@ TEST_F(DocTest, SecondWindowSitsOneStepFromTheFirstAndTheShowWaitsForBoth)
     const win_id info = doc_window(DOC_INFO);
     const win_id questions = doc_window(DOC_QUESTIONS);
     ASSERT_NE(questions, NULL_WIN);
-    EXPECT_EQ(last_doc, DOC_QUESTIONS);
+    EXPECT_EQ(last_doc_get(), DOC_QUESTIONS);
     EXPECT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_QUESTIONS)), DOWN);
     EXPECT_EQ(tk_te_line_count(text_of(DOC_QUESTIONS)), 77);
     EXPECT_EQ(line_of(text_of(DOC_QUESTIONS), 0), string_resource(800));
@@ -146,7 +146,7 @@ TEST_F(DocTest, ClosingLeavesLastDocSoTheReopenedWindowGoesBesideTheOneStillOpen
     for (way how : {way::info_button, way::close_button}) {
         press(MAIN_BUTTON_INFO);
         press(MAIN_BUTTON_QUESTIONS);
-        ASSERT_EQ(last_doc, DOC_QUESTIONS);
+        ASSERT_EQ(last_doc_get(), DOC_QUESTIONS);
         const rect q = in_task(doc_window(DOC_QUESTIONS));
         if (how == way::info_button)
             press(MAIN_BUTTON_INFO);
@@ -154,13 +154,13 @@ TEST_F(DocTest, ClosingLeavesLastDocSoTheReopenedWindowGoesBesideTheOneStillOpen
             click(doc_control(DOC_INFO, DOC_BUTTON_CLOSE));
         const int n = static_cast<int>(how);
         ASSERT_EQ(doc_window(DOC_INFO), NULL_WIN) << n;
-        EXPECT_EQ(last_doc, DOC_QUESTIONS) << n;
+        EXPECT_EQ(last_doc_get(), DOC_QUESTIONS) << n;
 
         press(MAIN_BUTTON_INFO);
         const rect want{static_cast<std::int16_t>(q.top + dv), static_cast<std::int16_t>(q.left + dh),
                         static_cast<std::int16_t>(q.bottom + dv), static_cast<std::int16_t>(q.right + dh)};
         expect_rect(in_task(doc_window(DOC_INFO)), want, how == way::info_button ? "info button" : "close button");
-        EXPECT_EQ(last_doc, DOC_INFO) << n;
+        EXPECT_EQ(last_doc_get(), DOC_INFO) << n;
         press(MAIN_BUTTON_INFO);
         press(MAIN_BUTTON_QUESTIONS);
         ASSERT_EQ(tk_test_timer_count(), 1) << "both closed for the next round";
@@ -228,14 +228,14 @@ TEST_F(DocTest, FontListsChangeOnlyTheirOwnDocument)
         const font_desc got = tk_te_get_font(text_of(DOC_INFO));
         EXPECT_EQ(got.family, s.want.family) << s.list << " " << s.pos;
         EXPECT_EQ(got.size, s.want.size) << s.list << " " << s.pos;
-        EXPECT_EQ(doc_fonts[DOC_INFO].family, s.want.family) << s.list << " " << s.pos;
-        EXPECT_EQ(doc_fonts[DOC_INFO].size, s.want.size) << s.list << " " << s.pos;
-        EXPECT_EQ(doc_fonts[DOC_INFO].style, FONT_STYLE_PLAIN);
+        EXPECT_EQ(doc_font_get(DOC_INFO).family, s.want.family) << s.list << " " << s.pos;
+        EXPECT_EQ(doc_font_get(DOC_INFO).size, s.want.size) << s.list << " " << s.pos;
+        EXPECT_EQ(doc_font_get(DOC_INFO).style, FONT_STYLE_PLAIN);
     }
     const font_desc other = tk_te_get_font(text_of(DOC_QUESTIONS));
     EXPECT_EQ(other.family, FONT_FAMILY_HELVETICA);
     EXPECT_EQ(other.size, 10);
-    EXPECT_EQ(doc_fonts[DOC_QUESTIONS].size, 10);
+    EXPECT_EQ(doc_font_get(DOC_QUESTIONS).size, 10);
 
     // A reopened window starts again at the default font.
     press(MAIN_BUTTON_INFO);
@@ -243,18 +243,16 @@ TEST_F(DocTest, FontListsChangeOnlyTheirOwnDocument)
     const font_desc fresh = tk_te_get_font(text_of(DOC_INFO));
     EXPECT_EQ(fresh.family, FONT_FAMILY_HELVETICA);
     EXPECT_EQ(fresh.size, 10);
-    EXPECT_EQ(doc_fonts[DOC_INFO].size, 10);
-    EXPECT_EQ(doc_fonts[DOC_INFO].family, FONT_FAMILY_HELVETICA);
+    EXPECT_EQ(doc_font_get(DOC_INFO).size, 10);
+    EXPECT_EQ(doc_font_get(DOC_INFO).family, FONT_FAMILY_HELVETICA);
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(DocTest, ReviewWindowShowsItsWholeRangeAndRaisesTheReviewsButton)
 {
     main_button_set(MAIN_BUTTON_REVIEWS, DOWN);
-    doc_entry& review = doc_table[DOC_FIRST_REVIEW];
-    review.window = DOC_CREATING;
-    review.closed = 0;
-    review.window = doc_window_create(doc_place(), "Review");
+    const doc_entry& review = entry(DOC_FIRST_REVIEW);
+    doc_show(DOC_FIRST_REVIEW, "Review");
     ASSERT_NE(review.window, NULL_WIN);
     EXPECT_EQ(tk_te_line_count(text_of(DOC_FIRST_REVIEW)), 323);
     EXPECT_EQ(line_of(text_of(DOC_FIRST_REVIEW), 322), "");

@@ -53,20 +53,18 @@ TEST_F(DocTest, EveryPressStopsTheShowBeforeItsAction)
         {MAIN_BUTTON_REVIEWS, 7, 7, false},
     };
     for (const auto& c : cases) {
-        slide_index = c.from;
-        caption_index = static_cast<std::int16_t>(2 * c.from);
-        slide_timer_start();
+        go_to(c.from);
         press(c.button);
-        EXPECT_EQ(slide_index, c.to) << c.button << " from " << c.from;
-        EXPECT_EQ(caption_index, 2 * c.to) << c.button << " from " << c.from;
+        EXPECT_EQ(slide_index_get(), c.to) << c.button << " from " << c.from;
+        EXPECT_EQ(caption_index_get(), 2 * c.to) << c.button << " from " << c.from;
         EXPECT_EQ(timer_running(), c.timer_after) << c.button << " from " << c.from;
         EXPECT_LE(tk_test_timer_count(), 1);
         if (c.timer_after) {
             // Restarted by the press: a full 20 seconds from it.
             tk_test_advance_clock(SLIDE_INTERVAL_MS - 1);
-            EXPECT_EQ(slide_index, c.to);
+            EXPECT_EQ(slide_index_get(), c.to);
             tk_test_advance_clock(1);
-            EXPECT_EQ(slide_index, (c.to + 1) % SLIDE_COUNT);
+            EXPECT_EQ(slide_index_get(), (c.to + 1) % SLIDE_COUNT);
         }
     }
 
@@ -97,12 +95,12 @@ TEST_F(DocTest, TaskWindowActsOnlyOnTheMainToolbarsNotices)
     ev.v.user.id = DOC_TOOLBAR_ID;
     ev.v.user.ptr = &note;
     tk_win_dispatch(task, &ev);
-    EXPECT_EQ(slide_index, 0);
+    EXPECT_EQ(slide_index_get(), 0);
     EXPECT_TRUE(timer_running());
 
     ev.v.user.id = MAIN_TOOLBAR_ID;
     tk_win_dispatch(task, &ev);
-    EXPECT_EQ(slide_index, 1);
+    EXPECT_EQ(slide_index_get(), 1);
 }
 
 TEST_F(DocTest, ButtonSetChangesTheFaceAndNothingElse)

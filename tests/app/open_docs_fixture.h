@@ -27,11 +27,11 @@ protected:
     static void choose(const std::vector<int>& positions)
     {
         press(MAIN_BUTTON_REVIEWS);
-        ASSERT_NE(reviews_dialog, NULL_WIN);
-        const win_id list = tk_ctl_find(reviews_dialog, REVIEWS_LIST);
+        ASSERT_NE(reviews_dialog_get(), NULL_WIN);
+        const win_id list = tk_ctl_find(reviews_dialog_get(), REVIEWS_LIST);
         for (int p : positions)
             tk_list_select(list, p, true);
-        click(tk_ctl_find(reviews_dialog, REVIEWS_OK));
+        click(tk_ctl_find(reviews_dialog_get(), REVIEWS_OK));
     }
 
     // Documents 0 to n - 1, in that order: information, questions, then the

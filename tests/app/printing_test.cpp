@@ -121,7 +121,7 @@ TEST_F(PrintingTest, EachDocumentPrintsAllItsLinesInCourierUnderItsTitle)
     const win_id size_list = doc_control(DOC_FIRST_REVIEW, DOC_LIST_SIZE);
     tk_list_select(size_list, 7, true);
     doc_font_change(doc_window(DOC_FIRST_REVIEW), DOC_LIST_SIZE);
-    ASSERT_EQ(doc_fonts[DOC_FIRST_REVIEW].size, 24);
+    ASSERT_EQ(doc_font_get(DOC_FIRST_REVIEW).size, 24);
 
     const struct {
         int doc;

@@ -9,7 +9,7 @@ namespace {
 
 class ReviewsTest : public OpenDocsTest {
 protected:
-    static win_id list() { return tk_ctl_find(reviews_dialog, REVIEWS_LIST); }
+    static win_id list() { return tk_ctl_find(reviews_dialog_get(), REVIEWS_LIST); }
     static win_id button() { return main_button(MAIN_BUTTON_REVIEWS); }
 
     // Whether File > Reviews is available: choosing it opens a dialog.
@@ -25,9 +25,9 @@ protected:
 TEST_F(ReviewsTest, ButtonOpensTheListOfTheFourTitles)
 {
     press(MAIN_BUTTON_REVIEWS);
-    ASSERT_NE(reviews_dialog, NULL_WIN);
-    EXPECT_EQ(tk_win_type(reviews_dialog), W_MODELESS);
-    EXPECT_EQ(title_of(reviews_dialog), "Lists of Reviews");
+    ASSERT_NE(reviews_dialog_get(), NULL_WIN);
+    EXPECT_EQ(tk_win_type(reviews_dialog_get()), W_MODELESS);
+    EXPECT_EQ(title_of(reviews_dialog_get()), "Lists of Reviews");
     EXPECT_EQ(toglbutn_get_state(button()), DOWN);
     EXPECT_EQ(tk_test_timer_count(), 0) << "every toolbar button halts the show";
 
@@ -47,10 +47,10 @@ TEST_F(ReviewsTest, ButtonOpensTheListOfTheFourTitles)
 TEST_F(ReviewsTest, ButtonAgainClosesItAndGivesTheMenuBack)
 {
     press(MAIN_BUTTON_REVIEWS);
-    const win_id dlg = reviews_dialog;
+    const win_id dlg = reviews_dialog_get();
     press(MAIN_BUTTON_REVIEWS);
     EXPECT_FALSE(tk_win_is_valid(dlg));
-    EXPECT_EQ(reviews_dialog, NULL_WIN);
+    EXPECT_EQ(reviews_dialog_get(), NULL_WIN);
     EXPECT_EQ(toglbutn_get_state(button()), UP);
     EXPECT_EQ(windows_of_type(W_DOC), 0) << "nothing opens";
     EXPECT_TRUE(menu_opens_dialog(task));
@@ -65,14 +65,14 @@ TEST_F(ReviewsTest, OkOpensTheSelectedReviewsEachNextToTheOneBefore)
     for (const open_case& c : {open_case{{1}}, open_case{{0, 2}}, open_case{{0, 1, 2, 3}}}) {
         SCOPED_TRACE(c.positions.size());
         press(MAIN_BUTTON_REVIEWS);
-        const win_id dlg = reviews_dialog;
+        const win_id dlg = reviews_dialog_get();
         for (int p : c.positions)
             tk_list_select(list(), p, true);
         slide_timer_start(); // a show that runs, for the opening to halt
         click(tk_ctl_find(dlg, REVIEWS_OK));
 
         EXPECT_FALSE(tk_win_is_valid(dlg));
-        EXPECT_EQ(reviews_dialog, NULL_WIN);
+        EXPECT_EQ(reviews_dialog_get(), NULL_WIN);
         EXPECT_EQ(toglbutn_get_state(button()), UP);
         EXPECT_EQ(tk_test_timer_count(), 0);
         EXPECT_EQ(windows_of_type(W_DOC), static_cast<int>(c.positions.size()));
@@ -95,7 +95,7 @@ TEST_F(ReviewsTest, OkOpensTheSelectedReviewsEachNextToTheOneBefore)
             }
             before = r;
         }
-        EXPECT_EQ(last_doc, DOC_FIRST_REVIEW + c.positions.back());
+        EXPECT_EQ(last_doc_get(), DOC_FIRST_REVIEW + c.positions.back());
 
         for (int p : c.positions) {
             tk_test_close_box(doc_window(DOC_FIRST_REVIEW + p));
@@ -110,10 +110,10 @@ TEST_F(ReviewsTest, OkWithNothingSelectedOnlyClosesTheDialog)
 {
     tk_test_menu(task, CMD_REVIEWS); // leaves the show running
     tk_test_process_events();
-    ASSERT_NE(reviews_dialog, NULL_WIN);
+    ASSERT_NE(reviews_dialog_get(), NULL_WIN);
     EXPECT_EQ(toglbutn_get_state(button()), DOWN);
     ASSERT_TRUE(timer_running());
-    const win_id dlg = reviews_dialog;
+    const win_id dlg = reviews_dialog_get();
     click(tk_ctl_find(dlg, REVIEWS_OK));
     EXPECT_FALSE(tk_win_is_valid(dlg));
     EXPECT_EQ(windows_of_type(W_DOC), 0);
@@ -128,7 +128,7 @@ TEST_F(ReviewsTest, AnOpenReviewComesToTheFrontInsteadOfASecondWindow)
     const win_id w = doc_window(DOC_FIRST_REVIEW + 2);
     ASSERT_NE(w, NULL_WIN);
     press(MAIN_BUTTON_INFO); // opens over the review, one step down and right
-    ASSERT_EQ(last_doc, DOC_INFO);
+    ASSERT_EQ(last_doc_get(), DOC_INFO);
 
     // Near the review's bottom right corner its vertical bar lies under the
     // information window's text.
@@ -139,7 +139,7 @@ TEST_F(ReviewsTest, AnOpenReviewComesToTheFrontInsteadOfASecondWindow)
     choose({2});
     EXPECT_EQ(doc_window(DOC_FIRST_REVIEW + 2), w);
     EXPECT_EQ(windows_of_type(W_DOC), 2);
-    EXPECT_EQ(last_doc, DOC_FIRST_REVIEW + 2) << "the next new window goes next to it";
+    EXPECT_EQ(last_doc_get(), DOC_FIRST_REVIEW + 2) << "the next new window goes next to it";
     EXPECT_TRUE(shows_window(w, spot));
     EXPECT_TRUE(messages.empty());
 }
@@ -147,7 +147,7 @@ TEST_F(ReviewsTest, AnOpenReviewComesToTheFrontInsteadOfASecondWindow)
 TEST_F(ReviewsTest, DoubleClickOpensEverySelectedReview)
 {
     press(MAIN_BUTTON_REVIEWS);
-    const win_id dlg = reviews_dialog;
+    const win_id dlg = reviews_dialog_get();
     tk_list_select(list(), 0, true);
     tk_list_select(list(), 3, true);
     // A double click on the first title that keeps the selection, as with
@@ -159,7 +159,7 @@ TEST_F(ReviewsTest, DoubleClickOpensEverySelectedReview)
     EXPECT_NE(doc_window(DOC_FIRST_REVIEW + 0), NULL_WIN);
     EXPECT_NE(doc_window(DOC_FIRST_REVIEW + 3), NULL_WIN);
     EXPECT_EQ(windows_of_type(W_DOC), 2);
-    EXPECT_EQ(last_doc, DOC_FIRST_REVIEW + 3);
+    EXPECT_EQ(last_doc_get(), DOC_FIRST_REVIEW + 3);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -169,7 +169,7 @@ TEST_F(ReviewsTest, CancelAndCloseBoxOpenNothingAndGiveTheMenuBack)
     for (way how : {way::cancel, way::close_box}) {
         const int n = static_cast<int>(how);
         press(MAIN_BUTTON_REVIEWS);
-        const win_id dlg = reviews_dialog;
+        const win_id dlg = reviews_dialog_get();
         ASSERT_NE(dlg, NULL_WIN) << n;
         tk_list_select(list(), 1, true);
         if (how == way::cancel) {
@@ -179,12 +179,12 @@ TEST_F(ReviewsTest, CancelAndCloseBoxOpenNothingAndGiveTheMenuBack)
             tk_test_process_events();
         }
         EXPECT_FALSE(tk_win_is_valid(dlg)) << n;
-        EXPECT_EQ(reviews_dialog, NULL_WIN) << n;
+        EXPECT_EQ(reviews_dialog_get(), NULL_WIN) << n;
         EXPECT_EQ(toglbutn_get_state(button()), UP) << n;
         EXPECT_EQ(windows_of_type(W_DOC), 0) << n;
 
         EXPECT_TRUE(menu_opens_dialog(task)) << n;
-        click(tk_ctl_find(reviews_dialog, REVIEWS_CANCEL));
+        click(tk_ctl_find(reviews_dialog_get(), REVIEWS_CANCEL));
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -192,10 +192,10 @@ TEST_F(ReviewsTest, CancelAndCloseBoxOpenNothingAndGiveTheMenuBack)
 TEST_F(ReviewsTest, MenuOpensASecondDialogAndEachClosesByItself)
 {
     tk_test_menu(task, CMD_REVIEWS);
-    const win_id first = reviews_dialog;
+    const win_id first = reviews_dialog_get();
     tk_test_menu(task, CMD_REVIEWS);
     tk_test_process_events();
-    const win_id second = reviews_dialog;
+    const win_id second = reviews_dialog_get();
     ASSERT_NE(first, NULL_WIN);
     ASSERT_NE(second, first) << "the newest is the one remembered";
     EXPECT_EQ(windows_of_type(W_MODELESS), 2);
@@ -204,7 +204,7 @@ TEST_F(ReviewsTest, MenuOpensASecondDialogAndEachClosesByItself)
     // The first one to go forgets the dialog and brings the button up,
     // while the other stays and still works.
     click(tk_ctl_find(first, REVIEWS_CANCEL));
-    EXPECT_EQ(reviews_dialog, NULL_WIN);
+    EXPECT_EQ(reviews_dialog_get(), NULL_WIN);
     EXPECT_EQ(toglbutn_get_state(button()), UP);
     ASSERT_TRUE(tk_win_is_valid(second));
     tk_list_select(tk_ctl_find(second, REVIEWS_LIST), 1, true);

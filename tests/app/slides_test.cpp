@@ -18,14 +18,6 @@ struct transition_case {
     bool timer_after;
 };
 
-// Goes to slide `index` as if the show had got there, with the timer running.
-void go_to(std::int16_t index)
-{
-    slide_index = index;
-    caption_index = static_cast<std::int16_t>(2 * index);
-    slide_timer_start();
-}
-
 void perform(step action)
 {
     switch (action) {
@@ -57,8 +49,8 @@ TEST_F(AppTest, TransitionsMoveTheShowAndStartOrStopTheTimer)
     for (const auto& c : cases) {
         go_to(c.from);
         perform(c.action);
-        EXPECT_EQ(slide_index, c.to) << "from " << c.from;
-        EXPECT_EQ(caption_index, 2 * c.to) << "from " << c.from;
+        EXPECT_EQ(slide_index_get(), c.to) << "from " << c.from;
+        EXPECT_EQ(caption_index_get(), 2 * c.to) << "from " << c.from;
         EXPECT_EQ(timer_running(), c.timer_after) << "from " << c.from;
         EXPECT_LE(tk_test_timer_count(), 1) << "never more than one slide timer";
     }
@@ -68,11 +60,11 @@ TEST_F(AppTest, TransitionsMoveTheShowAndStartOrStopTheTimer)
 TEST_F(AppTest, TimerAdvancesEveryTwentySeconds)
 {
     tk_test_advance_clock(19999);
-    EXPECT_EQ(slide_index, 0);
+    EXPECT_EQ(slide_index_get(), 0);
     tk_test_advance_clock(1);
-    EXPECT_EQ(slide_index, 1);
+    EXPECT_EQ(slide_index_get(), 1);
     tk_test_advance_clock(20000 * 13);
-    EXPECT_EQ(slide_index, 0) << "13 more steps wrap round past the last slide";
+    EXPECT_EQ(slide_index_get(), 0) << "13 more steps wrap round past the last slide";
     EXPECT_TRUE(timer_running());
 }
 
@@ -94,9 +86,9 @@ TEST_F(AppTest, CaptionIndexFollowsSlideIndexThroughAnySequence)
                 perform(step::timer);
             break;
         }
-        ASSERT_EQ(caption_index, 2 * slide_index) << "after step " << i;
-        ASSERT_GE(slide_index, 0);
-        ASSERT_LT(slide_index, SLIDE_COUNT);
+        ASSERT_EQ(caption_index_get(), 2 * slide_index_get()) << "after step " << i;
+        ASSERT_GE(slide_index_get(), 0);
+        ASSERT_LT(slide_index_get(), SLIDE_COUNT);
         ASSERT_LE(tk_test_timer_count(), 1);
     }
 }
@@ -224,9 +216,8 @@ TEST_F(AppTest, ResizeRecentresThePictureAtOnceAndMovesTheCaptionAtTheNextSlide)
 
 TEST_F(AppTest, MissingPictureShowsBothMessagesAndLeavesGrey)
 {
-    slide_list[static_cast<std::size_t>(slide_index)] = 999;
     messages.clear();
-    slide_draw();
+    slide_picture_draw(999);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].kind, tk_message_kind::error);
     EXPECT_EQ(messages[0].text, "Cannot load bitmap picture 999");

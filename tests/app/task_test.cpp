@@ -11,8 +11,8 @@ TEST_F(AppTest, OpensWithTitleMenuCaptionAndOneTimer)
     char title[64] = "";
     tk_win_get_title(task, title, sizeof title);
     EXPECT_STREQ(title, "Tavimor Demonstration ");
-    EXPECT_EQ(slide_index, 0);
-    EXPECT_EQ(caption_index, 0);
+    EXPECT_EQ(slide_index_get(), 0);
+    EXPECT_EQ(caption_index_get(), 0);
     EXPECT_NE(caption(), NULL_TE);
     EXPECT_NE(print_record_get(), nullptr);
     EXPECT_TRUE(timer_running());
@@ -95,7 +95,7 @@ TEST_F(AppTest, CommandsOutsideTheMenuChangeNothing)
     for (std::int16_t command : commands) {
         menu_command(task, command);
         EXPECT_TRUE(tk_win_is_valid(task)) << command;
-        EXPECT_EQ(slide_index, 0) << command;
+        EXPECT_EQ(slide_index_get(), 0) << command;
         EXPECT_TRUE(timer_running()) << command;
     }
     EXPECT_TRUE(messages.empty());

@@ -46,7 +46,7 @@ protected:
     {
         messages.clear();
         notices.clear();
-        task_toolbar = NULL_WIN;
+        toolbar_reset();
         tk_test_set_message_sink([](const tk_message& m) { messages.push_back(m); });
         static const tk_config config{0, 0, "toolbar", "toolbar", "toolbar test"};
         task = tk_test_app_open(0, window_eh, &config);
