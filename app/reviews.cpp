@@ -6,7 +6,7 @@
 #include "controls/toglbutn.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
-#include "toolkit/tk_print.h"
+#include "toolkit/tk_dialog.h"
 
 namespace {
 

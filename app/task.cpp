@@ -6,6 +6,7 @@
 #include "app/printing.h"
 #include "app/reviews.h"
 #include "app/slides.h"
+#include "resources/tav3demo_resources.h"
 #include "toolbar/toolbar.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
@@ -23,6 +24,7 @@ tk_config app_config{};
 
 void app_prepare()
 {
+    tk_resources_use(&tav3demo_resources);
     tk_attr_set(NULL_WIN, ATTR_TASK_STYLE, 4226);
     tk_attr_set(NULL_WIN, ATTR_CHILD_CLIP, 1);
     app_config.menu_bar_id = 1;

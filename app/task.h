@@ -8,7 +8,7 @@
 extern tk_config app_config;
 
 // Everything the main routine does before it starts the application: the
-// two process-wide attributes and the configuration.
+// resource table, the two process-wide attributes and the configuration.
 void app_prepare();
 
 std::int32_t task_eh(win_id win, event* ev);

@@ -1,3 +1,4 @@
+#include "resources/tav3demo_resources.h"
 #include "toolkit/tk_testing.h"
 
 #include <gtest/gtest.h>
@@ -6,5 +7,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     tk_test_init("offscreen");
+    tk_resources_use(&tav3demo_resources);
     return RUN_ALL_TESTS();
 }

@@ -1,15 +1,8 @@
-// Dialogs built from resources, and printing.
+// Printing.
 #pragma once
 
 #include "toolkit/tk_types.h"
 
-// A modeless dialog (W_MODELESS) from DIALOG resource `res_id`, a child of
-// the task window; its controls carry the ids of the resource and report to
-// `eh` as E_CONTROL. E_CREATE arrives before this returns.
-win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t event_mask,
-                         event_handler eh, tk_data data);
-
-// ---- Printing -------------------------------------------------------------
 // A print record holds the printer settings: the target (the default
 // printer, or a PDF file in the user's documents folder named after the
 // job's title when the machine has no printer), paper size and orientation.

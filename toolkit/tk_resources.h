@@ -1,6 +1,6 @@
-// The program's compiled resources: the resource compiler (tools/rcc)
-// turns resources/tav3demo.rc into one definition of tk_app_resources,
-// linked into the program, so nothing is read from files at run time.
+// Compiled resources: the resource compiler (tools/rcc) turns a resource
+// script into one table, linked into the program, so nothing is read from
+// files at run time. The application hands its table to the toolkit.
 #pragma once
 
 #include <cstddef>
@@ -88,4 +88,7 @@ struct tk_resource_table {
     std::size_t bitmap_count;
 };
 
-extern const tk_resource_table tk_app_resources;
+// The table every resource lookup (strings, menus, dialogs, bitmaps) reads
+// from here on; null: none, and every lookup finds nothing. The table must
+// outlive its use.
+void tk_resources_use(const tk_resource_table* resources);

@@ -1,9 +1,9 @@
 // The document window does not wrap its text, so a line wider than the text
 // area hides its end until the reader scrolls sideways. Every document line
 // is measured here with the toolkit's own fonts, as the window draws it.
+#include "resources/tav3demo_resources.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
-#include "toolkit/tk_resources.h"
 #include "toolkit/tk_testing.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +58,9 @@ protected:
 
     static const char* text_of(std::int32_t id)
     {
-        for (std::size_t i = 0; i < tk_app_resources.string_count; ++i)
-            if (tk_app_resources.strings[i].id == id)
-                return tk_app_resources.strings[i].text;
+        for (std::size_t i = 0; i < tav3demo_resources.string_count; ++i)
+            if (tav3demo_resources.strings[i].id == id)
+                return tav3demo_resources.strings[i].text;
         return nullptr;
     }
 

@@ -391,7 +391,7 @@ TEST_F(rcc_fixture, good_script_writes_sorted_escaped_table_and_depfile)
     EXPECT_NE(src.find("{tk_res_ctl_kind::listbox, \"\", 40, 20, 20, 100, 56, 0x040C}"),
               std::string::npos)
         << src;
-    EXPECT_NE(src.find("const tk_resource_table tk_app_resources = {"), std::string::npos);
+    EXPECT_NE(src.find("const tk_resource_table tav3demo_resources = {"), std::string::npos);
 
     // The embedded bytes read back as the file's bytes.
     std::vector<unsigned char> bmp = make_bmp(37, 5);
@@ -414,7 +414,7 @@ TEST_F(rcc_fixture, empty_script_gives_an_empty_table)
     rcc_result r = run();
     ASSERT_EQ(r.status, 0) << r.errors;
     std::string src = read_all(dir / "out.cpp");
-    EXPECT_NE(src.find("tk_app_resources = {\n    nullptr, 0,\n    nullptr, 0,\n    nullptr, 0,\n"
+    EXPECT_NE(src.find("tav3demo_resources = {\n    nullptr, 0,\n    nullptr, 0,\n    nullptr, 0,\n"
                        "    nullptr, 0,\n};"),
               std::string::npos)
         << src;

@@ -1,6 +1,6 @@
 // The resources linked into the program: the menu and dialogs as the
 // application expects them, and the string and bitmap content it reads.
-#include "toolkit/tk_resources.h"
+#include "resources/tav3demo_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +26,17 @@ const T* find_by_id(const T* items, std::size_t count, std::int32_t id)
 
 const tk_res_string* find_string(std::int32_t id)
 {
-    return find_by_id(tk_app_resources.strings, tk_app_resources.string_count, id);
+    return find_by_id(tav3demo_resources.strings, tav3demo_resources.string_count, id);
 }
 
 const tk_res_bitmap* find_bitmap(std::int32_t id)
 {
-    return find_by_id(tk_app_resources.bitmaps, tk_app_resources.bitmap_count, id);
+    return find_by_id(tav3demo_resources.bitmaps, tav3demo_resources.bitmap_count, id);
 }
 
 const tk_res_dialog* find_dialog(std::int16_t id)
 {
-    return find_by_id(tk_app_resources.dialogs, tk_app_resources.dialog_count, id);
+    return find_by_id(tav3demo_resources.dialogs, tav3demo_resources.dialog_count, id);
 }
 
 template <typename T>
@@ -49,7 +49,7 @@ void expect_strictly_sorted(const T* items, std::size_t count, const char* what)
 // The toolkit looks resources up by bisection.
 TEST(resource_table, every_array_is_sorted_by_id)
 {
-    const tk_resource_table& t = tk_app_resources;
+    const tk_resource_table& t = tav3demo_resources;
     expect_strictly_sorted(t.strings, t.string_count, "strings");
     expect_strictly_sorted(t.menus, t.menu_count, "menus");
     expect_strictly_sorted(t.dialogs, t.dialog_count, "dialogs");
@@ -58,7 +58,7 @@ TEST(resource_table, every_array_is_sorted_by_id)
 
 TEST(resource_table, menu_1_holds_file_and_window_in_order)
 {
-    const tk_res_menu* menu = find_by_id(tk_app_resources.menus, tk_app_resources.menu_count, 1);
+    const tk_res_menu* menu = find_by_id(tav3demo_resources.menus, tav3demo_resources.menu_count, 1);
     ASSERT_NE(menu, nullptr);
     struct item {
         std::int16_t level;
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(strings, string_content, testing::ValuesIn(string_range
 // show lines of up to 93 characters.
 TEST(string_content_all, no_string_is_longer_than_a_line)
 {
-    const tk_resource_table& t = tk_app_resources;
+    const tk_resource_table& t = tav3demo_resources;
     for (std::size_t i = 0; i < t.string_count; ++i)
         EXPECT_LE(std::strlen(t.strings[i].text), 93u) << "string " << t.strings[i].id;
 }

@@ -4,7 +4,7 @@
 
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
-#include "toolkit/tk_resources.h"
+#include "resources/tav3demo_resources.h"
 #include "toolkit/tk_testing.h"
 
 #include <gtest/gtest.h>
@@ -133,8 +133,8 @@ inline decoded_bmp decode_bmp(const tk_res_bitmap& res)
 inline const tk_res_bitmap* smallest_bitmap_resource()
 {
     const tk_res_bitmap* best = nullptr;
-    for (std::size_t i = 0; i < tk_app_resources.bitmap_count; ++i)
-        if (best == nullptr || tk_app_resources.bitmaps[i].size < best->size)
-            best = &tk_app_resources.bitmaps[i];
+    for (std::size_t i = 0; i < tav3demo_resources.bitmap_count; ++i)
+        if (best == nullptr || tav3demo_resources.bitmaps[i].size < best->size)
+            best = &tav3demo_resources.bitmaps[i];
     return best;
 }

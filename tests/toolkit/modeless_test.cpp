@@ -1,6 +1,6 @@
 #include "ctl_fixture.h"
 
-#include "toolkit/tk_print.h"
+#include "toolkit/tk_dialog.h"
 
 #include <string>
 #include <vector>

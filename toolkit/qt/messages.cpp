@@ -1,9 +1,9 @@
 // Error and note boxes, debug output and internal-error reports. Every
 // message also goes to stderr, so that a run leaves a trace of what it said.
+#include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_app.h"
-#include "toolkit/tk_testing.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -98,7 +98,7 @@ void tk_internal_error(std::int32_t code)
         message_sink(tk_message{tk_message_kind::internal, text});
 }
 
-void tk_test_set_message_sink(tk_message_sink sink)
+void tkqt::set_message_sink(tk_message_sink sink)
 {
     message_sink = sink;
 }

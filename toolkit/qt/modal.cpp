@@ -1,7 +1,7 @@
 // Modal dialogs of the toolkit (About box, message boxes, page setup) all
 // run here, so that a test can stand in for the person answering them.
+#include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
-#include "toolkit/tk_testing.h"
 
 #include <QDialog>
 
@@ -20,9 +20,9 @@ bool run_modal(QDialog& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
-} // namespace tkqt
-
-void tk_test_set_modal_hook(tk_modal_hook hook)
+void set_modal_hook(tk_modal_hook hook)
 {
     modal_hook = hook;
 }
+
+} // namespace tkqt

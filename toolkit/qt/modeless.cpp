@@ -4,7 +4,7 @@
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
-#include "toolkit/tk_print.h"
+#include "toolkit/tk_dialog.h"
 
 #include <QApplication>
 #include <QFrame>

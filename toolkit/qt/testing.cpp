@@ -1,6 +1,7 @@
 // The test hooks: the toolkit without a blocking loop, and input that
 // travels through Qt's event delivery, so that the translation of Qt's
 // events into the toolkit's is what a test exercises.
+#include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_testing.h"
@@ -158,4 +159,29 @@ void tk_test_resize(win_id win, std::int16_t width, std::int16_t height)
         return;
     w->frame->resize(width, height);
     tk_test_process_events();
+}
+
+void tk_test_set_message_sink(tk_message_sink sink)
+{
+    tkqt::set_message_sink(sink);
+}
+
+void tk_test_set_modal_hook(tk_modal_hook hook)
+{
+    tkqt::set_modal_hook(hook);
+}
+
+void tk_test_advance_clock(std::int32_t ms)
+{
+    tkcore::timers_advance(ms);
+}
+
+std::int64_t tk_test_clock()
+{
+    return tkcore::timers_clock();
+}
+
+int tk_test_timer_count()
+{
+    return tkcore::timers_count();
 }

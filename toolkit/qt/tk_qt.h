@@ -2,6 +2,7 @@
 // the toolkit includes this file.
 #pragma once
 
+#include "toolkit/core/tk_core.h"
 #include "toolkit/tk_resources.h"
 #include "toolkit/tk_types.h"
 #include "toolkit/tk_winapi.h"
@@ -26,8 +27,14 @@ QWidget* client_widget(win_id win);
 win_id window_of(const QWidget* w);
 win_id task_window();
 
-// Sets the last-error code to TK_ERR_BAD_ARG; returns false for chaining.
-bool refuse();
+// The platform-neutral parts, under the names the backend calls them by.
+using tkcore::find_bitmap;
+using tkcore::find_dialog;
+using tkcore::find_menu;
+using tkcore::find_string;
+using tkcore::refuse;
+using tkcore::timers_drop_window;
+using tkcore::timers_use_manual_clock;
 
 // A toolkit rectangle holds its right and bottom edges, a QRect its size;
 // a rectangle turned inside out becomes an empty QRect.
@@ -51,11 +58,6 @@ QFont make_font(const font_desc& font, int dpi = 96);
 // installed. Returns whether it was accepted.
 bool run_modal(QDialog& dialog);
 
-// Resource lookups in the compiled resource table; null when absent.
-const tk_res_string* find_string(std::int32_t id);
-const tk_res_menu* find_menu(std::int16_t id);
-const tk_res_dialog* find_dialog(std::int16_t id);
-const tk_res_bitmap* find_bitmap(std::int32_t id);
 // The pixels of a BITMAP resource, decoded once; null when there is none.
 const QImage* bitmap_resource_image(std::int32_t id);
 

@@ -3,6 +3,7 @@
 // windows only through tk_qt.h.
 #pragma once
 
+#include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_types.h"
 
@@ -64,11 +65,6 @@ void show_drawn(window_rec& w, const QRect& area);
 
 // The whole client area of a window, in its own coordinates.
 QRect client_area(const window_rec& w);
-
-// Forgets every timer of a window that is going away.
-void timers_drop_window(win_id win);
-// From here on the clock moves only through tk_test_advance_clock.
-void timers_use_manual_clock();
 
 // Deletes the widgets of destroyed windows. Call it only where no handler
 // is running (the top of the event loop, between test steps).

@@ -4,6 +4,7 @@
 #include "cm/cm.h"
 #include "controls/statbar.h"
 #include "controls/toglbutn.h"
+#include "resources/tav3demo_resources.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
 #include "toolkit/tk_testing.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
         return 2;
     }
     tk_test_init("offscreen");
+    tk_resources_use(&tav3demo_resources); // bitmap #204
     tk_test_set_message_sink([](const tk_message&) {}); // each text also goes to stderr
     static const tk_config config{0, 0, "gallery", "gallery", "Controls gallery"};
     const win_id task = tk_test_app_open(0, task_eh, &config);

@@ -167,7 +167,8 @@ std::string rcc_write_source(const rcc_script& s, const std::string& script_path
     write_dialogs(out, s);
     write_bitmaps(out, s);
     out += "} // namespace\n\n"
-           "const tk_resource_table tk_app_resources = {\n";
+           "extern const tk_resource_table tav3demo_resources;\n"
+           "const tk_resource_table tav3demo_resources = {\n";
     out += table_field(s.strings.empty(), "rcc_strings", s.strings.size());
     out += table_field(s.menus.empty(), "rcc_menus", s.menus.size());
     out += table_field(s.dialogs.empty(), "rcc_dialogs", s.dialogs.size());

@@ -1,4 +1,4 @@
-// Turns a parsed script into the C++ source that defines tk_app_resources.
+// Turns a parsed script into the C++ source that defines tav3demo_resources.
 #pragma once
 
 #include "rcc_script.h"

@@ -1,6 +1,6 @@
 // String lists: ordered texts, each with a data word. The list owns copies
 // of its texts, so a caller may free or reuse what it handed in.
-#include "toolkit/qt/tk_qt.h"
+#include "toolkit/core/tk_core.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 
@@ -32,7 +32,7 @@ void tk_slist_destroy(tk_slist* list)
 bool tk_slist_add(tk_slist* list, const char* text, tk_data data)
 {
     if (!list || !text)
-        return tkqt::refuse();
+        return tkcore::refuse();
     try {
         list->items.push_back({text, data});
     } catch (const std::bad_alloc&) {

@@ -1,12 +1,15 @@
-// Lookups in the compiled resource table and the string-resource call.
-#include "toolkit/qt/tk_qt.h"
+// The resource table the application hands over, its lookups and the
+// string-resource call.
+#include "toolkit/core/tk_core.h"
 #include "toolkit/tk_app.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace tkqt {
+namespace tkcore {
 namespace {
+
+const tk_resource_table* table = nullptr;
 
 // Each array of the table is sorted by id, so a binary search finds an entry.
 template <typename T, typename Id>
@@ -23,31 +26,36 @@ const T* find_sorted(const T* items, std::size_t count, Id id)
 
 const tk_res_string* find_string(std::int32_t id)
 {
-    return find_sorted(tk_app_resources.strings, tk_app_resources.string_count, id);
+    return table ? find_sorted(table->strings, table->string_count, id) : nullptr;
 }
 
 const tk_res_menu* find_menu(std::int16_t id)
 {
-    return find_sorted(tk_app_resources.menus, tk_app_resources.menu_count, id);
+    return table ? find_sorted(table->menus, table->menu_count, id) : nullptr;
 }
 
 const tk_res_dialog* find_dialog(std::int16_t id)
 {
-    return find_sorted(tk_app_resources.dialogs, tk_app_resources.dialog_count, id);
+    return table ? find_sorted(table->dialogs, table->dialog_count, id) : nullptr;
 }
 
 const tk_res_bitmap* find_bitmap(std::int32_t id)
 {
-    return find_sorted(tk_app_resources.bitmaps, tk_app_resources.bitmap_count, id);
+    return table ? find_sorted(table->bitmaps, table->bitmap_count, id) : nullptr;
 }
 
-} // namespace tkqt
+} // namespace tkcore
+
+void tk_resources_use(const tk_resource_table* resources)
+{
+    tkcore::table = resources;
+}
 
 char* tk_string_load(std::int32_t id, char* buf, int size)
 {
     if (buf == nullptr || size < 1)
         return nullptr;
-    const tk_res_string* s = tkqt::find_string(id);
+    const tk_res_string* s = tkcore::find_string(id);
     const char* text = (s != nullptr && s->text != nullptr) ? s->text : "";
     const std::size_t room = static_cast<std::size_t>(size) - 1;
     const std::size_t n = strnlen(text, room);

@@ -1,5 +1,5 @@
 // Zero-filled memory with the memory-low hook, and the last-error code.
-#include "toolkit/qt/tk_qt.h"
+#include "toolkit/core/tk_core.h"
 #include "toolkit/tk_app.h"
 
 #include <cstdlib>
@@ -8,7 +8,7 @@ namespace {
 std::int16_t last_error = TK_ERR_NONE;
 }
 
-namespace tkqt {
+namespace tkcore {
 
 bool refuse()
 {
@@ -16,7 +16,7 @@ bool refuse()
     return false;
 }
 
-} // namespace tkqt
+} // namespace tkcore
 
 std::int16_t tk_last_error()
 {

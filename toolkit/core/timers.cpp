@@ -1,0 +1,132 @@
+// Periodic timers on the toolkit's own clock. In the program the clock
+// follows real time and the backend wakes the loop when the next timer is
+// due; under test it stands still until the test moves it on.
+#include "toolkit/core/tk_core.h"
+#include "toolkit/tk_app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <optional>
+
+namespace tkcore {
+namespace {
+
+struct timer_rec {
+    win_id win = NULL_WIN;
+    std::int32_t interval = 0;
+    std::int64_t due = 0;
+};
+
+std::map<std::int32_t, timer_rec> timers; // by id, so equal due times go oldest first
+std::int32_t next_timer_id = 1;           // ids are never reused
+std::int64_t now_ms = 0;
+bool manual_clock = false;
+std::optional<std::chrono::steady_clock::time_point> clock_start; // set at first use
+
+std::int64_t real_elapsed()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (!clock_start)
+        clock_start = now;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now - *clock_start).count();
+}
+
+// The timer due first at or before `limit`, or timers.end().
+std::map<std::int32_t, timer_rec>::iterator first_due(std::int64_t limit)
+{
+    auto best = timers.end();
+    for (auto it = timers.begin(); it != timers.end(); ++it)
+        if (it->second.due <= limit && (best == timers.end() || it->second.due < best->second.due))
+            best = it;
+    return best;
+}
+
+// Delivers, in order, every timer due by `limit`, moving the clock to each
+// one's moment. A handler may create or kill timers, or destroy windows, on
+// the way: the table is searched afresh after each delivery.
+void run_due(std::int64_t limit)
+{
+    for (auto it = first_due(limit); it != timers.end(); it = first_due(limit)) {
+        const std::int32_t id = it->first;
+        timer_rec& t = it->second;
+        now_ms = std::max(now_ms, t.due);
+        // A loop that fell behind skips the lost periods instead of
+        // delivering a burst.
+        t.due += t.interval;
+        if (t.due <= now_ms)
+            t.due = now_ms + t.interval;
+        deliver_timer(t.win, id);
+    }
+    now_ms = std::max(now_ms, limit);
+}
+
+void arm_wake_up()
+{
+    if (manual_clock)
+        return;
+    std::int64_t next = -1;
+    for (const auto& [id, t] : timers)
+        next = next < 0 ? t.due : std::min(next, t.due);
+    wake_up_at(next, real_elapsed());
+}
+
+} // namespace
+
+std::int64_t timers_clock()
+{
+    if (!manual_clock)
+        now_ms = std::max<std::int64_t>(now_ms, real_elapsed());
+    return now_ms;
+}
+
+void timers_drop_window(win_id win)
+{
+    std::erase_if(timers, [win](const auto& entry) { return entry.second.win == win; });
+    arm_wake_up();
+}
+
+void timers_use_manual_clock()
+{
+    manual_clock = true;
+    wake_up_at(-1, now_ms);
+}
+
+void timers_advance(std::int32_t ms)
+{
+    if (ms < 0)
+        return;
+    run_due(now_ms + ms);
+}
+
+void timers_run_due_now()
+{
+    run_due(real_elapsed());
+    arm_wake_up();
+}
+
+int timers_count()
+{
+    return static_cast<int>(timers.size());
+}
+
+} // namespace tkcore
+
+std::int32_t tk_timer_create(win_id win, std::int32_t interval_ms)
+{
+    if (!tkcore::timer_window_ok(win) || interval_ms <= 0) {
+        tkcore::refuse();
+        return 0;
+    }
+    const std::int32_t id = tkcore::next_timer_id++;
+    tkcore::timers.emplace(id, tkcore::timer_rec{win, interval_ms, tkcore::timers_clock() + interval_ms});
+    tkcore::arm_wake_up();
+    return id;
+}
+
+void tk_timer_kill(std::int32_t id)
+{
+    // A timer killed with its window may be killed again by its owner.
+    if (tkcore::timers.erase(id) != 0)
+        tkcore::arm_wake_up();
+}

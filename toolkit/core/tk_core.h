@@ -1,0 +1,43 @@
+// What the platform-neutral modules of the toolkit share with each other
+// and with the backend. Nothing here knows Qt; nothing above the toolkit
+// includes this file.
+#pragma once
+
+#include "toolkit/tk_resources.h"
+#include "toolkit/tk_types.h"
+
+#include <cstdint>
+
+namespace tkcore {
+
+// Sets the last-error code to TK_ERR_BAD_ARG; returns false for chaining.
+bool refuse();
+
+// Resource lookups in the table the application handed over; null when
+// absent or when no table was handed over.
+const tk_res_string* find_string(std::int32_t id);
+const tk_res_menu* find_menu(std::int16_t id);
+const tk_res_dialog* find_dialog(std::int16_t id);
+const tk_res_bitmap* find_bitmap(std::int32_t id);
+
+// ---- Timers (timers.cpp) ----------------------------------------------------
+
+// Forgets every timer of a window that is going away.
+void timers_drop_window(win_id win);
+// From here on the clock moves only through timers_advance.
+void timers_use_manual_clock();
+// Moves the clock on by `ms`, delivering every timer due on the way.
+void timers_advance(std::int32_t ms);
+// Delivers every timer due by the real clock's present moment.
+void timers_run_due_now();
+std::int64_t timers_clock();
+int timers_count();
+
+// What the timers need of the backend: whether a window may own a timer
+// (refused when not), the delivery of E_TIMER, and a wake-up of the event
+// loop at the clock's moment `due` (-1: no timer left, no wake-up).
+bool timer_window_ok(win_id win);
+void deliver_timer(win_id win, std::int32_t id);
+void wake_up_at(std::int64_t due, std::int64_t now);
+
+} // namespace tkcore

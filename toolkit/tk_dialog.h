@@ -1,0 +1,10 @@
+// Dialogs built from resources.
+#pragma once
+
+#include "toolkit/tk_types.h"
+
+// A modeless dialog (W_MODELESS) from DIALOG resource `res_id`, a child of
+// the task window; its controls carry the ids of the resource and report to
+// `eh` as E_CONTROL. E_CREATE arrives before this returns.
+win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t event_mask,
+                         event_handler eh, tk_data data);
