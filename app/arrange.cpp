@@ -4,6 +4,8 @@
 #include "app/doc_text.h"
 #include "app/documents.h"
 #include "app/geometry.h"
+#include "app/win_list.h"
+#include "controls/pixels.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 
@@ -41,8 +43,9 @@ void tile_place(win_id task, win_id win, int x, int y, int cell_w, int cell_h)
     const rect inner = rect_translate(win, task, client);
     rect outer{};
     tk_win_outer_rect(win, &outer);
-    const rect r{s16(y + (inner.top - outer.top)), s16(x + (inner.left - outer.left)),
-                 s16(y + cell_h - (outer.bottom - inner.bottom)), s16(x + cell_w - (outer.right - inner.right))};
+    const rect r{controls_px(y + (inner.top - outer.top)), controls_px(x + (inner.left - outer.left)),
+                 controls_px(y + cell_h - (outer.bottom - inner.bottom)),
+                 controls_px(x + cell_w - (outer.right - inner.right))};
     // Tile lays the window out itself, judged against the text area from
     // before the move.
     doc_move_without_relayout(win, r);
@@ -88,17 +91,13 @@ void docs_tile()
     const int cell_w = t.right / g.cols;
     const int cell_h = t.bottom / g.rows;
 
-    tk_slist* list = tk_win_list();
-    tk_data data = 0;
     int cell = 0;
-    for (int i = 0; tk_slist_get(list, i, &data) != nullptr; ++i) {
-        const auto win = static_cast<win_id>(data);
+    for (const win_id win : win_list()) {
         if (!doc_is_window(win))
             continue;
         tile_place(task, win, (cell % g.cols) * cell_w, (cell / g.cols) * cell_h, cell_w, cell_h);
         ++cell;
     }
-    tk_slist_destroy(list);
 }
 
 void docs_cascade()
@@ -106,24 +105,22 @@ void docs_cascade()
     const auto task = tk_task_window();
     rect t{};
     tk_win_client_rect(task, &t);
-    const rect base{s16(t.top + CASCADE_TOP), s16(t.left + CASCADE_MARGIN), s16(t.bottom - CASCADE_MARGIN),
-                    s16(t.right - CASCADE_MARGIN)};
+    const rect base{controls_px(t.top + CASCADE_TOP), controls_px(t.left + CASCADE_MARGIN),
+                    controls_px(t.bottom - CASCADE_MARGIN), controls_px(t.right - CASCADE_MARGIN)};
     const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
     const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
 
-    tk_slist* list = tk_win_list();
-    tk_data data = 0;
+    // The list's last window comes to the front, a document window or not.
     win_id last = NULL_WIN;
     int k = 0;
-    for (int i = 0; tk_slist_get(list, i, &data) != nullptr; ++i) {
-        last = static_cast<win_id>(data);
-        if (!doc_is_window(last))
+    for (const win_id win : win_list()) {
+        last = win;
+        if (!doc_is_window(win))
             continue;
         ++k;
-        const rect r{s16(base.top + k * dv), s16(base.left + k * dh), s16(base.bottom + k * dv),
-                     s16(base.right + k * dh)};
-        cascade_place(task, last, r);
+        const rect r{controls_px(base.top + k * dv), controls_px(base.left + k * dh),
+                     controls_px(base.bottom + k * dv), controls_px(base.right + k * dh)};
+        cascade_place(task, win, r);
     }
-    tk_slist_destroy(list);
     tk_win_raise(last);
 }

@@ -1,7 +1,7 @@
 #include "app/doc_scroll.h"
 
 #include "app/doc_text.h"
-#include "app/geometry.h"
+#include "controls/pixels.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
 
@@ -62,23 +62,25 @@ std::int32_t scroll_amount(std::int16_t action, std::int32_t step, std::int32_t 
 
 rect doc_text_area(const rect& client, bool hbar)
 {
-    return rect{s16(client.top + AREA_TOP), s16(client.left + AREA_LEFT),
-                s16(client.bottom - (hbar ? AREA_BOTTOM_HBAR : AREA_BOTTOM)),
-                s16(client.right - VBAR_LEFT)};
+    return rect{controls_px(client.top + AREA_TOP), controls_px(client.left + AREA_LEFT),
+                controls_px(client.bottom - (hbar ? AREA_BOTTOM_HBAR : AREA_BOTTOM)),
+                controls_px(client.right - VBAR_LEFT)};
 }
 
 rect doc_vbar_area(const rect& client, bool hbar)
 {
     const rect text = doc_text_area(client, hbar);
-    return rect{text.top, s16(client.right - VBAR_LEFT), text.bottom, s16(client.right - VBAR_RIGHT)};
+    return rect{text.top, controls_px(client.right - VBAR_LEFT), text.bottom,
+                controls_px(client.right - VBAR_RIGHT)};
 }
 
 rect doc_hbar_area(const rect& client, std::int16_t low_threshold)
 {
     const bool low = height_of(client) < low_threshold;
-    return rect{s16(client.bottom - (low ? HBAR_TOP_LOW : HBAR_TOP)), s16(client.left + AREA_LEFT),
-                s16(client.bottom - (low ? HBAR_BOTTOM_LOW : HBAR_BOTTOM)),
-                s16(client.right - VBAR_LEFT)};
+    return rect{controls_px(client.bottom - (low ? HBAR_TOP_LOW : HBAR_TOP)),
+                controls_px(client.left + AREA_LEFT),
+                controls_px(client.bottom - (low ? HBAR_BOTTOM_LOW : HBAR_BOTTOM)),
+                controls_px(client.right - VBAR_LEFT)};
 }
 
 bool doc_hbar_fit(win_id win, const rect& client, std::int16_t grown_threshold)
@@ -146,8 +148,8 @@ void doc_scrollbars_update(te_id te, std::int32_t v_origin, std::int32_t lines,
             tk_sbar_set_proportion(vbar, 0);
             tk_sbar_set_pos(vbar, 0);
         } else {
-            tk_sbar_set_range(vbar, 0, s16(lines));
-            tk_sbar_set_proportion(vbar, s16(visible));
+            tk_sbar_set_range(vbar, 0, controls_px(lines));
+            tk_sbar_set_proportion(vbar, controls_px(visible));
         }
         if (hbar != NULL_WIN) {
             tk_sbar_set_range(hbar, 0, HBAR_RANGE);
@@ -155,9 +157,9 @@ void doc_scrollbars_update(te_id te, std::int32_t v_origin, std::int32_t lines,
         }
     }
     if (v_origin != -1)
-        tk_sbar_set_pos(vbar, s16(v_origin));
+        tk_sbar_set_pos(vbar, controls_px(v_origin));
     if (h_origin != -1 && hbar != NULL_WIN)
-        tk_sbar_set_pos(hbar, s16(h_origin));
+        tk_sbar_set_pos(hbar, controls_px(h_origin));
 }
 
 void doc_relayout(win_id win)

@@ -3,10 +3,12 @@
 #include "app/doc_scroll.h"
 #include "app/doc_text.h"
 #include "app/geometry.h"
+#include "controls/pixels.h"
 #include "app/main_buttons.h"
 #include "app/printing.h"
 #include "app/slides.h"
 #include "app/toolbar_def.h"
+#include "app/win_list.h"
 #include "controls/toglbutn.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
@@ -28,8 +30,9 @@ std::array<font_desc, DOC_COUNT> doc_fonts{};
 std::int16_t last_doc = 0;
 std::int16_t doc_size_seen = 0;
 
-constexpr std::uint32_t DOC_WIN_FLAGS = 0x0883;
-constexpr std::uint32_t DOC_TEXT_ATTRS = 0x0913;
+constexpr std::uint32_t DOC_WIN_FLAGS = WSF_SIZE | WSF_CLOSE | WSF_TITLE | WSF_NO_MENUBAR;
+constexpr std::uint32_t DOC_TEXT_ATTRS =
+    TE_READONLY | TE_NO_WRAP | TE_BORDER | TE_TRANSPARENT | TE_SELECTABLE;
 constexpr int LINE_BUFFER = 256;
 
 // The first document window leaves room for the main toolbar above it and
@@ -144,12 +147,13 @@ rect doc_place()
         const rect t = rect_translate(last, task, r);
         const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
         const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
-        return rect{s16(t.top + dv), s16(t.left + dh), s16(t.bottom + dv), s16(t.right + dh)};
+        return rect{controls_px(t.top + dv), controls_px(t.left + dh), controls_px(t.bottom + dv),
+                    controls_px(t.right + dh)};
     }
     rect r{};
     tk_win_client_rect(task, &r);
-    return rect{s16(r.top + PLACE_TOP), s16(r.left + PLACE_SIDE), s16(r.bottom - PLACE_BOTTOM),
-                s16(r.right - PLACE_SIDE)};
+    return rect{controls_px(r.top + PLACE_TOP), controls_px(r.left + PLACE_SIDE),
+                controls_px(r.bottom - PLACE_BOTTOM), controls_px(r.right - PLACE_SIDE)};
 }
 
 // Creates a document window with that client rectangle and title; NULL_WIN
@@ -232,15 +236,10 @@ bool doc_is_window(win_id win) { return win != tk_task_window() && tk_win_type(w
 
 int doc_window_count(win_id except)
 {
-    tk_slist* list = tk_win_list();
     int count = 0;
-    tk_data data = 0;
-    for (int i = 0; tk_slist_get(list, i, &data) != nullptr; ++i) {
-        const auto win = static_cast<win_id>(data);
+    for (const win_id win : win_list())
         if (win != except && doc_is_window(win))
             ++count;
-    }
-    tk_slist_destroy(list);
     return count;
 }
 

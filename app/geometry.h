@@ -4,11 +4,6 @@
 
 #include "toolkit/tk_app.h"
 
-#include <cstdint>
-
-// Window coordinates are 16-bit: sums are taken in int and cut back.
-inline std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
-
 // `r` seen from window `to`, given in the coordinates of window `from`.
 inline rect rect_translate(win_id from, win_id to, const rect& r)
 {

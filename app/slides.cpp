@@ -28,7 +28,8 @@ constexpr int BAND_BOTTOM_GAP = 43;
 constexpr int CAPTION_TOP_GAP = 45;
 constexpr int CAPTION_BOTTOM_GAP = 3;
 constexpr int CAPTION_SIDE_GAP = 2;
-constexpr std::uint32_t CAPTION_ATTRS = 0x0913;
+constexpr std::uint32_t CAPTION_ATTRS =
+    TE_READONLY | TE_NO_WRAP | TE_BORDER | TE_TRANSPARENT | TE_SELECTABLE;
 
 rect caption_rect(const rect& client)
 {
