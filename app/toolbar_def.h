@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 // The two definition lists; entry 0 of each is the toolbar's title, not a
@@ -40,16 +41,30 @@ inline constexpr std::array<const char*, 9> doc_toolbar_def = {
     "LISTBUTTON=114,\"Helvetica;Times;Courier\"",
 };
 
+// The longest entry either list holds, terminator included.
+inline constexpr std::size_t APP_TOOLBAR_ENTRY_MAX = 48;
+
+template <std::size_t N>
+constexpr bool app_toolbar_def_fits(const std::array<const char*, N>& def)
+{
+    for (const char* entry : def)
+        if (std::char_traits<char>::length(entry) >= APP_TOOLBAR_ENTRY_MAX)
+            return false;
+    return N <= TOOLBAR_DEF_MAX;
+}
+static_assert(app_toolbar_def_fits(main_toolbar_def));
+static_assert(app_toolbar_def_fits(doc_toolbar_def));
+
 // The toolbar scans its list in place, so each creation gets a writable copy
-// that lives for the creation call; the toolbar keeps none of it.
+// that lives for the creation call, on the stack: making a toolbar needs no
+// memory of its own beyond what the toolbar asks of the toolkit.
 template <std::size_t N>
 win_id app_toolbar_create(std::int16_t id, const std::array<const char*, N>& def, win_id parent)
 {
-    static_assert(N <= TOOLBAR_DEF_MAX);
-    std::array<std::string, N> texts;
+    std::array<std::array<char, APP_TOOLBAR_ENTRY_MAX>, N> texts{};
     std::array<char*, N> list{};
     for (std::size_t i = 0; i < N; ++i) {
-        texts[i] = def[i];
+        std::snprintf(texts[i].data(), APP_TOOLBAR_ENTRY_MAX, "%s", def[i]);
         list[i] = texts[i].data();
     }
     return toolbar_create(id, 0, 0, 0, 0, static_cast<std::int16_t>(N), list.data(), parent, 0, 0, "");

@@ -1,29 +1,42 @@
 #include "toolbar/private.h"
 
-#include <map>
-#include <vector>
+#include "toolkit/tk_app.h"
 
 namespace {
 
-std::map<win_id, std::vector<win_handle>>& toolbar_fonts()
-{
-    static std::map<win_id, std::vector<win_handle>> fonts;
-    return fonts;
-}
+// One bold font of a list control, kept until its toolbar goes. Nodes come
+// from the toolkit's allocator, whose failure the caller reports.
+struct toolbar_font_node {
+    toolbar_font_node* next;
+    win_id toolbar;
+    win_handle font;
+};
+
+toolbar_font_node* toolbar_fonts = nullptr;
 
 } // namespace
 
-void toolbar_list_font_add(win_id toolbar, win_handle font)
+bool toolbar_list_font_add(win_id toolbar, win_handle font)
 {
-    toolbar_fonts()[toolbar].push_back(font);
+    auto* n = static_cast<toolbar_font_node*>(tk_zalloc(sizeof(toolbar_font_node)));
+    if (n == nullptr)
+        return false;
+    *n = toolbar_font_node{toolbar_fonts, toolbar, font};
+    toolbar_fonts = n;
+    return true;
 }
 
 void toolbar_list_fonts_release(win_id toolbar)
 {
-    const auto it = toolbar_fonts().find(toolbar);
-    if (it == toolbar_fonts().end())
-        return;
-    for (const win_handle font : it->second)
-        win_delete_object(font);
-    toolbar_fonts().erase(it);
+    toolbar_font_node** link = &toolbar_fonts;
+    while (*link != nullptr) {
+        toolbar_font_node* n = *link;
+        if (n->toolbar != toolbar) {
+            link = &n->next;
+            continue;
+        }
+        *link = n->next;
+        win_delete_object(n->font);
+        tk_free(n);
+    }
 }

@@ -6,11 +6,10 @@
 #include "toolkit/tk_draw.h"
 
 #include <algorithm>
-#include <cstdarg>
+#include <array>
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -124,53 +123,93 @@ const char* toolbar_button_kind(std::int16_t type)
     }
 }
 
-std::string toolbar_format(int max, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-std::string toolbar_format(int max, const char* fmt, ...)
+using toolbar_place_text = std::array<char, TOOLBAR_PLACE_TEXT_MAX + 1>;
+
+void toolbar_size_entry(toolbar_place_text& out, const rect& r)
 {
-    std::vector<char> buf(static_cast<std::size_t>(max) + 1);
-    va_list args;
-    va_start(args, fmt);
-    std::vsnprintf(buf.data(), buf.size(), fmt, args);
-    va_end(args);
-    return buf.data();
+    std::snprintf(out.data(), out.size(), "SIZE=%dx%d", r.right - r.left, r.bottom - r.top);
 }
 
-std::string toolbar_size_entry(const rect& r)
+void toolbar_pos_entry(toolbar_place_text& out, const rect& r)
 {
-    return toolbar_format(TOOLBAR_PLACE_TEXT_MAX, "SIZE=%dx%d", r.right - r.left, r.bottom - r.top);
+    std::snprintf(out.data(), out.size(), "POS=%d,%d", r.left, r.top);
 }
 
-std::string toolbar_pos_entry(const rect& r)
-{
-    return toolbar_format(TOOLBAR_PLACE_TEXT_MAX, "POS=%d,%d", r.left, r.top);
-}
+// The property list a toolbar writes for a toglbutn, in storage of its own
+// for the creation call: nothing here can fail for want of memory.
+struct toolbar_button_props {
+    std::array<char, TOOLBAR_PROP_TEXT_MAX + 1> title;
+    toolbar_place_text size;
+    toolbar_place_text pos;
+    std::array<char, 16> state;
+    std::array<char, TOOLBAR_PROP_TEXT_MAX + 1> desc;
+    std::array<char*, 5> list;
+};
 
 // A toglbutn taking exactly the rectangle, with its face and state.
 win_id toolbar_make_button(win_id toolbar, const toolbar_model* m, std::int16_t id,
                            std::int16_t type, const char* title, std::int16_t resource_id,
                            const char* desc, const rect& r)
 {
-    std::vector<std::string> entries;
+    toolbar_button_props p{};
     if (resource_id != 0)
-        entries.push_back(toolbar_format(TOOLBAR_PROP_TEXT_MAX, "#%d", resource_id));
+        std::snprintf(p.title.data(), p.title.size(), "#%d", resource_id);
     else
-        entries.push_back(toolbar_format(TOOLBAR_PROP_TEXT_MAX, "%s",
-                                         title != nullptr ? title : "*no title*"));
-    entries.push_back(toolbar_size_entry(r));
-    entries.push_back(toolbar_pos_entry(r));
-    entries.emplace_back(type == TOOLBAR_PICBUTN ? "STATE=PUSH" : "STATE=UP");
-    if (desc != nullptr)
-        entries.push_back(toolbar_format(TOOLBAR_PROP_TEXT_MAX, "DESC=\"%.*s\"",
-                                         TOOLBAR_PROP_TEXT_MAX - 7, desc));
-    if (m->debug) {
-        tk_debug("%s '%s': id=%d, size='%s', POS='%s'", toolbar_button_kind(type),
-                 entries[0].c_str(), id, entries[1].c_str(), entries[2].c_str());
-        if (desc != nullptr)
-            tk_debug("      desc =>'%s'", entries[4].c_str());
+        std::snprintf(p.title.data(), p.title.size(), "%s", title != nullptr ? title : "*no title*");
+    toolbar_size_entry(p.size, r);
+    toolbar_pos_entry(p.pos, r);
+    std::snprintf(p.state.data(), p.state.size(), "%s",
+                  type == TOOLBAR_PICBUTN ? "STATE=PUSH" : "STATE=UP");
+    p.list = {p.title.data(), p.size.data(), p.pos.data(), p.state.data(), p.desc.data()};
+    std::int16_t count = 4;
+    if (desc != nullptr) {
+        std::snprintf(p.desc.data(), p.desc.size(), "DESC=\"%.*s\"", TOOLBAR_PROP_TEXT_MAX - 7,
+                      desc);
+        count = 5;
     }
-    prop_store props(entries);
-    return toglbutn_create(id, r.left, r.top, r.right, r.bottom, props.count(), props.list(),
-                           toolbar, 0, 0, "toolbar");
+    if (m->debug) {
+        tk_debug("%s '%s': id=%d, size='%s', POS='%s'", toolbar_button_kind(type), p.title.data(),
+                 id, p.size.data(), p.pos.data());
+        if (desc != nullptr)
+            tk_debug("      desc =>'%s'", p.desc.data());
+    }
+    return toglbutn_create(id, r.left, r.top, r.right, r.bottom, count, p.list.data(), toolbar, 0,
+                           0, "toolbar");
+}
+
+// A custom control's list: copies of the caller's entries, which the
+// control's property search may cut, then SIZE and POS; one block from the
+// toolkit's allocator, null when there is no memory for it.
+struct toolbar_block_free {
+    void operator()(void* p) const { tk_free(p); }
+};
+using toolbar_block = std::unique_ptr<char*[], toolbar_block_free>;
+
+toolbar_block toolbar_custom_props(std::int16_t count, const prop_list props, const rect& r)
+{
+    const auto n = static_cast<std::size_t>(count);
+    const std::size_t slots = (n + 2) * sizeof(char*);
+    std::size_t texts = 2 * sizeof(toolbar_place_text);
+    for (std::size_t i = 0; i < n; ++i)
+        texts += (props[i] != nullptr ? std::strlen(props[i]) : 0) + 1;
+    toolbar_block block(static_cast<char**>(tk_zalloc(slots + texts)));
+    if (block == nullptr)
+        return block;
+    char* text = reinterpret_cast<char*>(block.get()) + slots;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t len = props[i] != nullptr ? std::strlen(props[i]) : 0;
+        if (len != 0)
+            std::memcpy(text, props[i], len);
+        block[i] = text;
+        text += len + 1;
+    }
+    toolbar_place_text size{};
+    toolbar_place_text pos{};
+    toolbar_size_entry(size, r);
+    toolbar_pos_entry(pos, r);
+    block[n] = std::strcpy(text, size.data());
+    block[n + 1] = std::strcpy(text + size.size(), pos.data());
+    return block;
 }
 
 // The bold face of the windowing system's variable font, as tall a
@@ -182,11 +221,13 @@ bool toolbar_style_list(win_id toolbar, const toolbar_model* m, win_id ctl)
     win_get_object(win_get_stock_object(WIN_ANSI_VAR_FONT), sizeof info, &info);
     info.weight = TOOLBAR_FONT_WEIGHT_BOLD;
     const win_handle font = win_create_font_indirect(&info);
-    if (font == 0) {
+    // A font that cannot be kept for its release is as good as none.
+    if (font == 0 || !toolbar_list_font_add(toolbar, font)) {
+        if (font != 0)
+            win_delete_object(font);
         tk_note("Windows could not create font for list in toolbar_add_control!");
         return false;
     }
-    toolbar_list_font_add(toolbar, font);
     win_send_message(native, WIN_MSG_SETFONT, font, 1);
     win_send_message(native, WIN_MSG_SETITEMHEIGHT, -1, m->height - 2 * m->top_offset);
     return true;
@@ -308,14 +349,12 @@ win_id toolbar_add_custom(win_id toolbar, std::int16_t id, std::int16_t width,
                  props[0] != nullptr ? props[0] : "", id, m->ctl_count + 1, extent);
     const rect r = toolbar_control_rect(m, extent);
 
-    std::vector<std::string> entries;
-    for (int i = 0; i < count; ++i)
-        entries.emplace_back(props[i] != nullptr ? props[i] : "");
-    entries.push_back(toolbar_size_entry(r));
-    entries.push_back(toolbar_pos_entry(r));
-    prop_store list(entries);
-    const win_id ctl = custom_create(id, r.left, r.top, r.right, r.bottom, list.count(),
-                                     list.list(), toolbar, 0, 0, "toolbar");
+    const toolbar_block list = toolbar_custom_props(count, props, r);
+    const win_id ctl = list == nullptr
+                           ? NULL_WIN
+                           : custom_create(id, r.left, r.top, r.right, r.bottom,
+                                           static_cast<std::int16_t>(count + 2), list.get(),
+                                           toolbar, 0, 0, "toolbar");
     if (ctl == NULL_WIN) {
         tk_note("Could not create custom control #%d in toolbar", id);
         return NULL_WIN;

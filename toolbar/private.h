@@ -35,8 +35,8 @@ bool toolbar_is_control_entry(const char* entry);
 bool toolbar_parse_entry(win_id toolbar, const char* entry);
 
 // The bold fonts of a toolbar's list controls, which outlive the controls
-// and go with the toolbar.
-void toolbar_list_font_add(win_id toolbar, win_handle font);
+// and go with the toolbar. False when there is no memory to keep one.
+bool toolbar_list_font_add(win_id toolbar, win_handle font);
 void toolbar_list_fonts_release(win_id toolbar);
 
 // Where the bar starts its first control.
