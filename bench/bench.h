@@ -5,3 +5,10 @@
 // Start-up and peak memory of the program and of its plain-Qt anchors, each
 // child a process of its own, `runs` rounds.
 bool bench_startup(int runs);
+
+// Measures taken inside one process on the platform the run names, `runs`
+// pairs each; `cycles` document cycles for the growth figure.
+bool bench_in_process(int runs, int cycles);
+
+// Puts the rows of an offscreen run and an X11 run into the README's table.
+int bench_table(const char* offscreen_rows, const char* x11_rows);

@@ -1,0 +1,356 @@
+// The measures taken inside one process: the program's task window on the
+// platform the run names and, beside it, the plain-Qt anchor's window. Each
+// measure runs in turn with its anchor, pair after pair; every run ends when
+// the window has been painted (the pending events handled, as the event loop
+// would). The program is driven through its own calls, the ones its buttons
+// and menus make.
+#include "app/documents.h"
+#include "app/main_buttons.h"
+#include "app/printing.h"
+#include "app/slides.h"
+#include "app/task.h"
+#include "bench/bench.h"
+#include "bench/measure.h"
+#include "bench/plain_qt.h"
+#include "toolbar/toolbar.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
+#include "toolkit/tk_draw.h"
+#include "toolkit/tk_testing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void settle() { tk_test_process_events(); }
+
+void row(const std::string& measure, const std::string& anchor, const bench_pairs& p, const std::string& goal)
+{
+    bench_print(bench_row{measure, anchor, "ms", bench_median(p.ours), bench_median(p.anchor),
+                          bench_median_ratio(p), goal});
+}
+
+const std::array<const char*, DOC_COUNT> doc_names = {
+    "information", "questions", "Network Systems Review", "second review", "third review", "fourth review"};
+
+QStringList doc_lines(int doc)
+{
+    const doc_entry& e = doc_entry_get(doc);
+    QStringList lines;
+    char buf[256];
+    for (int j = e.first_string; j <= e.first_string + e.line_count; ++j)
+        lines << QString::fromLatin1(tk_string_load(j, buf, sizeof buf));
+    return lines;
+}
+
+win_id doc_open(int doc)
+{
+    doc_toggle(-1, doc_names[static_cast<std::size_t>(doc)], doc);
+    settle();
+    return doc_entry_get(doc).window;
+}
+
+void doc_close(int doc)
+{
+    if (doc_entry_get(doc).window != NULL_WIN)
+        doc_toggle(-1, doc_names[static_cast<std::size_t>(doc)], doc);
+    settle();
+}
+
+rect client_of(win_id win)
+{
+    rect r{};
+    tk_win_client_rect(win, &r);
+    return r;
+}
+
+// One step through each of the fourteen slides, every one drawn and painted.
+void slide_steps(int rounds)
+{
+    bench_pairs p;
+    char line[256];
+    for (int r = 0; r < rounds; ++r)
+        for (int i = 0; i < SLIDE_COUNT; ++i) {
+            p.ours.push_back(bench_time_ms([] {
+                slide_next();
+                settle();
+            }));
+            const int index = slide_index_get();
+            QString text = QString::fromLatin1(tk_string_load(500 + 2 * index, line, sizeof line));
+            text += QLatin1Char('\n') + QString::fromLatin1(tk_string_load(501 + 2 * index, line, sizeof line));
+            p.anchor.push_back(bench_time_ms([&] {
+                plain_slide(index, text);
+                settle();
+            }));
+        }
+    row("one slide step, drawn and painted (all fourteen slides)", "QLabel picture and caption set", p, "< 1.67 ms");
+}
+
+void document_opens(int runs)
+{
+    for (int doc = 0; doc < DOC_COUNT; ++doc) {
+        const QString text = doc_lines(doc).join(QLatin1Char('\n'));
+        bench_pairs p;
+        for (int i = 0; i < runs; ++i) {
+            win_id win = NULL_WIN;
+            p.ours.push_back(bench_time_ms([&] { win = doc_open(doc); }));
+            const rect c = client_of(win);
+            doc_close(doc);
+            QMdiSubWindow* sub = nullptr;
+            p.anchor.push_back(bench_time_ms([&] {
+                sub = plain_doc_open(text, c.right, c.bottom);
+                settle();
+            }));
+            plain_doc_close(sub);
+            settle();
+        }
+        row("opening the " + std::string(doc_names[static_cast<std::size_t>(doc)]) + " (" +
+                std::to_string(doc_entry_get(doc).line_count + 1) + " lines) until painted",
+            "setPlainText in a QMdiSubWindow", p, "<= 1.5");
+    }
+}
+
+// A document of `count` lines, the review's lines over and over, filled
+// the way the program fills its documents.
+QStringList long_lines(int count)
+{
+    const QStringList review = doc_lines(DOC_FIRST_REVIEW);
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << review[i % review.size()];
+    return lines;
+}
+
+const QStringList* fill_lines = nullptr;
+
+// The window and text of a program's document.
+constexpr std::uint32_t long_doc_flags = WSF_SIZE | WSF_CLOSE | WSF_TITLE | WSF_NO_MENUBAR;
+constexpr std::uint32_t long_doc_text = TE_READONLY | TE_NO_WRAP | TE_BORDER | TE_TRANSPARENT | TE_SELECTABLE;
+
+std::int32_t long_doc_eh(win_id win, event* ev)
+{
+    if (ev->type == E_CREATE) {
+        rect client{};
+        tk_win_client_rect(win, &client);
+        const font_desc font = tk_font_make(DOC_FONT_FAMILY, DOC_FONT_STYLE, DOC_FONT_SIZE);
+        const te_id te = tk_te_create(win, &client, long_doc_text, &font, 0, 0);
+        tk_win_set_data(win, te);
+        tk_te_suspend(te);
+        for (const QString& l : *fill_lines)
+            tk_te_append(te, l.toLatin1().constData());
+        tk_te_resume(te);
+    }
+    tk_te_process_event(win, ev);
+    return 0;
+}
+
+void long_documents(int runs)
+{
+    for (int count : {300, 3000, 30000}) {
+        const QStringList lines = long_lines(count);
+        const QString text = lines.join(QLatin1Char('\n'));
+        fill_lines = &lines;
+        // Where the program puts its first document window.
+        const rect task = client_of(tk_task_window());
+        const rect place{70, 10, static_cast<std::int16_t>(task.bottom - 50), static_cast<std::int16_t>(task.right - 10)};
+        bench_pairs p;
+        const int n = count >= 30000 ? std::max(3, runs / 4) : runs;
+        for (int i = 0; i < n; ++i) {
+            win_id win = NULL_WIN;
+            p.ours.push_back(bench_time_ms([&] {
+                win = tk_win_create(W_DOC, &place, "long", 0, tk_task_window(), long_doc_flags, -1, long_doc_eh, 0);
+                settle();
+            }));
+            tk_win_destroy(win);
+            settle();
+            QMdiSubWindow* sub = nullptr;
+            p.anchor.push_back(bench_time_ms([&] {
+                sub = plain_doc_open(text, place.right - place.left, place.bottom - place.top);
+                settle();
+            }));
+            plain_doc_close(sub);
+            settle();
+        }
+        row("opening " + std::to_string(count) + " lines until painted", "setPlainText in a QMdiSubWindow", p,
+            "<= 1.5");
+    }
+}
+
+// Font change and resize relayout on the longest document.
+void font_and_resize(int runs)
+{
+    const int doc = DOC_FIRST_REVIEW;
+    const win_id win = doc_open(doc);
+    const rect c = client_of(win);
+    QMdiSubWindow* sub = plain_doc_open(doc_lines(doc).join(QLatin1Char('\n')), c.right, c.bottom);
+    settle();
+    const win_id sizes = toolbar_get_ctl_window(doc_entry_get(doc).toolbar_win, DOC_LIST_SIZE);
+    bench_pairs font, resize;
+    for (int i = 0; i < runs; ++i) {
+        const int pos = i % 2 == 0 ? 1 : 0; // 12 points, then back to 10
+        font.ours.push_back(bench_time_ms([&] {
+            tk_list_select(sizes, pos, true);
+            doc_font_change(win, DOC_LIST_SIZE);
+            settle();
+        }));
+        font.anchor.push_back(bench_time_ms([&] {
+            plain_doc_font(sub, pos == 1 ? 12 : 10);
+            settle();
+        }));
+        const std::int16_t w = static_cast<std::int16_t>(i % 2 == 0 ? 400 : 560);
+        const std::int16_t h = static_cast<std::int16_t>(i % 2 == 0 ? 260 : 330);
+        resize.ours.push_back(bench_time_ms([&] { tk_test_resize(win, w, h); }));
+        resize.anchor.push_back(bench_time_ms([&] {
+            plain_doc_resize(sub, w, h);
+            settle();
+        }));
+    }
+    row("font change of the longest document", "QPlainTextEdit::setFont", font, "< 1.67 ms");
+    row("resize relayout of the longest document", "QMdiSubWindow resized", resize, "< 1.67 ms");
+    plain_doc_close(sub);
+    doc_close(doc);
+}
+
+void printing(int runs, const QString& folder)
+{
+    const int doc = DOC_FIRST_REVIEW;
+    const win_id win = doc_open(doc);
+    const QStringList lines = doc_lines(doc);
+    bench_pairs p, size;
+    for (int i = 0; i < runs; ++i) {
+        p.ours.push_back(bench_time_ms([&] {
+            doc_print(win);
+            settle();
+        }));
+        const char* file = tk_print_record_file(print_record_get());
+        size.ours.push_back(file != nullptr ? static_cast<double>(QFileInfo(QString::fromLocal8Bit(file)).size()) / 1024 : 0);
+        if (file != nullptr)
+            QFile::remove(QString::fromLocal8Bit(file));
+        const QString plain = folder + QStringLiteral("/plain.pdf");
+        qint64 bytes = 0;
+        p.anchor.push_back(bench_time_ms([&] { bytes = plain_print(lines, plain, 300); }));
+        size.anchor.push_back(static_cast<double>(bytes) / 1024);
+        QFile::remove(plain);
+    }
+    row("printing the longest document to PDF", "QPdfWriter, drawText, same resolution", p, "");
+    bench_print(bench_row{"PDF file of the longest document", "QPdfWriter, drawText, same resolution", "KiB",
+                          bench_median(size.ours), bench_median(size.anchor), bench_median_ratio(size), ""});
+    doc_close(doc);
+}
+
+void arrangements(int runs)
+{
+    std::array<QMdiSubWindow*, DOC_COUNT> subs{};
+    for (int doc = 0; doc < DOC_COUNT; ++doc) {
+        const win_id win = doc_open(doc);
+        const rect c = client_of(win);
+        subs[static_cast<std::size_t>(doc)] = plain_doc_open(doc_lines(doc).join(QLatin1Char('\n')), c.right, c.bottom);
+    }
+    settle();
+    bench_pairs tile, cascade;
+    for (int i = 0; i < runs; ++i) {
+        tile.ours.push_back(bench_time_ms([] {
+            menu_command(tk_task_window(), CMD_TILE);
+            settle();
+        }));
+        tile.anchor.push_back(bench_time_ms([] {
+            plain_tile();
+            settle();
+        }));
+        cascade.ours.push_back(bench_time_ms([] {
+            menu_command(tk_task_window(), CMD_CASCADE);
+            settle();
+        }));
+        cascade.anchor.push_back(bench_time_ms([] {
+            plain_cascade();
+            settle();
+        }));
+    }
+    row("Tile of six documents", "QMdiArea::tileSubWindows of six", tile, "");
+    row("Cascade of six documents", "QMdiArea::cascadeSubWindows of six", cascade, "");
+    for (int doc = 0; doc < DOC_COUNT; ++doc) {
+        plain_doc_close(subs[static_cast<std::size_t>(doc)]);
+        doc_close(doc);
+    }
+}
+
+double resident_mib()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Every document opened and closed again, over and over: the late cycles
+// against the early ones show whether anything grows.
+void document_cycles(int cycles)
+{
+    const int window = 10;
+    bench_pairs p;
+    double early_mib = 0, late_mib = 0;
+    for (int c = 1; c <= cycles + window / 2; ++c) {
+        const double ms = bench_time_ms([] {
+            for (int doc = 0; doc < DOC_COUNT; ++doc)
+                doc_open(doc);
+            for (int doc = 0; doc < DOC_COUNT; ++doc)
+                doc_close(doc);
+        });
+        if (c > 10 - window / 2 && c <= 10 + window / 2)
+            p.anchor.push_back(ms);
+        if (c > cycles - window / 2)
+            p.ours.push_back(ms);
+        if (c == 10)
+            early_mib = resident_mib();
+        if (c == cycles)
+            late_mib = resident_mib();
+    }
+    row("one document cycle (six opened and closed) at cycle " + std::to_string(cycles), "the same at cycle 10", p,
+        "");
+    bench_print(bench_row{"resident memory at cycle " + std::to_string(cycles), "the same at cycle 10", "MiB", late_mib,
+                          early_mib, early_mib > 0 ? late_mib / early_mib : 0, ""});
+}
+
+} // namespace
+
+bool bench_in_process(int runs, int cycles)
+{
+    // Printing goes into PDF files in a folder of the run's own, never to a
+    // printer of the machine.
+    QTemporaryDir home;
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+    tk_test_set_message_sink([](const tk_message&) {});
+    tk_test_set_modal_hook([](const char*) { return true; });
+
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    tk_test_init(platform != nullptr ? platform : "offscreen");
+    app_prepare();
+    if (tk_test_app_open(0, task_eh, &app_config) == NULL_WIN)
+        return false;
+    settle();
+    plain_show();
+    settle();
+    slide_timer_stop();
+
+    slide_steps(3);
+    document_opens(runs);
+    long_documents(runs);
+    font_and_resize(runs);
+    printing(std::max(3, runs / 6), home.path());
+    arrangements(runs);
+    document_cycles(cycles);
+    return true;
+}

@@ -1,0 +1,31 @@
+// The in-process anchors: what a plain Qt program does for the same thing,
+// in a main window of its own beside the program's, the same size, with an
+// MDI area for its documents.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QMdiSubWindow;
+
+// Builds the anchor's window on first use.
+void plain_show();
+
+// The picture of slide `index` (0 to 13) decoded and shown, and a two-line
+// caption under it.
+void plain_slide(int index, const QString& caption);
+
+// A document window holding a QPlainTextEdit given its text with one
+// setPlainText, of the client size given.
+QMdiSubWindow* plain_doc_open(const QString& text, int width, int height);
+void plain_doc_close(QMdiSubWindow* doc);
+void plain_doc_font(QMdiSubWindow* doc, int points);
+void plain_doc_resize(QMdiSubWindow* doc, int width, int height);
+
+void plain_tile();
+void plain_cascade();
+
+// The lines printed to a PDF file with QPdfWriter at `dpi`, each line drawn
+// with QPainter::drawText in Courier 10 at the program's margins; the file's
+// size in bytes.
+qint64 plain_print(const QStringList& lines, const QString& file, int dpi);
