@@ -76,7 +76,7 @@ void toolbar_parse_list(win_id toolbar, const char* entry, std::int16_t id, std:
                         const char* pos)
 {
     toolbar_arg items{};
-    const char* const next = parse_string(pos, items.data(), items.size());
+    const char* const next = toolbar_parse_string(pos, items.data(), items.size());
     if (next == nullptr || items[0] == '\0') {
         toolbar_add_control(toolbar, id, type, nullptr, 0, 0, 0, nullptr, nullptr);
         return;
@@ -92,7 +92,7 @@ void toolbar_parse_list(win_id toolbar, const char* entry, std::int16_t id, std:
 
 } // namespace
 
-const char* parse_string(const char* text, char* buffer, std::size_t size)
+const char* toolbar_parse_string(const char* text, char* buffer, std::size_t size)
 {
     if (text == nullptr || buffer == nullptr || size == 0) {
         tk_note("toolbar:parse_string not passed legal strings!");
@@ -121,7 +121,7 @@ const char* parse_string(const char* text, char* buffer, std::size_t size)
     return p;
 }
 
-const char* skip_arg(const char* text)
+const char* toolbar_skip_arg(const char* text)
 {
     if (text == nullptr) {
         tk_note("toolbar:skip_arg not passed a legal string!");
@@ -173,14 +173,14 @@ bool toolbar_parse_entry(win_id toolbar, const char* entry)
                             toolbar_entry_width(text, pos), 0, nullptr, nullptr);
         return true;
     }
-    pos = skip_arg(pos);
+    pos = toolbar_skip_arg(pos);
 
     toolbar_arg title{};
     toolbar_arg desc{};
     std::int16_t width = 0;
     switch (type) {
     case TOOLBAR_BUTTON:
-        pos = parse_string(pos, title.data(), title.size());
+        pos = toolbar_parse_string(pos, title.data(), title.size());
         if (pos == nullptr || title[0] == '\0') {
             tk_note("Toolbar could not parse title from '%s'", text);
             break;
@@ -195,7 +195,7 @@ bool toolbar_parse_entry(win_id toolbar, const char* entry)
             tk_note("Toolbar could not parse resource_id from '%s'", text);
             break;
         }
-        pos = parse_string(skip_arg(pos), desc.data(), desc.size());
+        pos = toolbar_parse_string(toolbar_skip_arg(pos), desc.data(), desc.size());
         if (pos != nullptr && desc[0] != '\0')
             width = toolbar_entry_width(text, pos);
         toolbar_add_control(toolbar, ctl_id, type, nullptr, resource_id, width, 0, desc.data(),
@@ -203,12 +203,12 @@ bool toolbar_parse_entry(win_id toolbar, const char* entry)
         break;
     }
     case TOOLBAR_TOGLTEXT:
-        pos = parse_string(pos, title.data(), title.size());
+        pos = toolbar_parse_string(pos, title.data(), title.size());
         if (pos == nullptr || title[0] == '\0') {
             tk_note("Toolbar could not parse title from '%s'", text);
             break;
         }
-        pos = parse_string(pos, desc.data(), desc.size());
+        pos = toolbar_parse_string(pos, desc.data(), desc.size());
         if (pos != nullptr && desc[0] != '\0')
             width = toolbar_entry_width(text, pos);
         toolbar_add_control(toolbar, ctl_id, type, title.data(), 0, width, 0, desc.data(),

@@ -4,6 +4,7 @@
 #include "toolbar/toolbar.h"
 #include "toolkit/tk_winapi.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Definition values are taken within what a bar on a screen can use: 2000
@@ -27,6 +28,14 @@ toolbar_model* toolbar_model_of(win_id win);
 
 // E_CREATE: the model from the definition list, then the controls.
 void toolbar_build(win_id win, toolbar_model* m);
+
+// The definition scanners. toolbar_parse_string copies the text argument
+// at `text` (quoted: up to the closing quote; unquoted: up to a comma or
+// space) into buffer, cut to size - 1 characters, and returns the start of
+// the next argument; toolbar_skip_arg returns the position after the first
+// comma. Both return null, with a note, for a missing text or buffer.
+const char* toolbar_parse_string(const char* text, char* buffer, std::size_t size);
+const char* toolbar_skip_arg(const char* text);
 
 // Whether the entry begins with one of the seven control keywords.
 bool toolbar_is_control_entry(const char* entry);

@@ -10,7 +10,6 @@
 #include "toolkit/tk_types.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 // Control type codes, stored per control and reported in every notice.
@@ -89,14 +88,6 @@ void toolbar_set_creation_args(creation_args* args);
 void toolbar_autosize(win_id win);
 
 std::int32_t toolbar_eh(win_id win, event* ev);
-
-// The definition scanners. parse_string copies the text argument at `text`
-// (quoted: up to the closing quote; unquoted: up to a comma or space) into
-// buffer, cut to size - 1 characters, and returns the start of the next
-// argument; skip_arg returns the position after the first comma. Both
-// return null, with a note, for a missing text or buffer.
-const char* parse_string(const char* text, char* buffer, std::size_t size);
-const char* skip_arg(const char* text);
 
 // Adds one control at the end of the bar (type 1 to 6, or a gap of type 8)
 // with `width` pixels along it, 0 for the default. title, desc and list stay

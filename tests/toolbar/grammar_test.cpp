@@ -3,6 +3,7 @@
 #include "toolbar_fixture.h"
 
 #include "controls/toglbutn.h"
+#include "toolbar/private.h"
 
 #include <cctype>
 #include <cstring>
@@ -295,23 +296,23 @@ TEST_F(ToolbarTest, ParseStringAndSkipArg)
     };
     for (const auto& c : cases) {
         char buf[32];
-        const char* rest = parse_string(c.text, buf, sizeof buf);
+        const char* rest = toolbar_parse_string(c.text, buf, sizeof buf);
         ASSERT_NE(rest, nullptr) << c.text;
         EXPECT_STREQ(buf, c.copied) << c.text;
         EXPECT_STREQ(rest, c.rest) << c.text;
     }
     char small[4];
-    EXPECT_STREQ(parse_string("\"abcdefg\",9", small, sizeof small), "9");
+    EXPECT_STREQ(toolbar_parse_string("\"abcdefg\",9", small, sizeof small), "9");
     EXPECT_STREQ(small, "abc");
 
-    EXPECT_STREQ(skip_arg("12,\"a,b\""), "\"a,b\"") << "quotes are not known";
-    EXPECT_STREQ(skip_arg("12"), "");
+    EXPECT_STREQ(toolbar_skip_arg("12,\"a,b\""), "\"a,b\"") << "quotes are not known";
+    EXPECT_STREQ(toolbar_skip_arg("12"), "");
     EXPECT_TRUE(messages.empty());
 
     char buf[8];
-    EXPECT_EQ(parse_string(nullptr, buf, sizeof buf), nullptr);
-    EXPECT_EQ(parse_string("x", nullptr, 8), nullptr);
-    EXPECT_EQ(skip_arg(nullptr), nullptr);
+    EXPECT_EQ(toolbar_parse_string(nullptr, buf, sizeof buf), nullptr);
+    EXPECT_EQ(toolbar_parse_string("x", nullptr, 8), nullptr);
+    EXPECT_EQ(toolbar_skip_arg(nullptr), nullptr);
     EXPECT_EQ(message_texts(), (std::vector<std::string>{"toolbar:parse_string not passed legal strings!",
                                                          "toolbar:parse_string not passed legal strings!",
                                                          "toolbar:skip_arg not passed a legal string!"}));
