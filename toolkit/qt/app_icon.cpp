@@ -26,8 +26,8 @@ void apply_app_icon()
         return;
     QIcon icon;
     for (std::int32_t id : icon_bitmaps)
-        if (const QImage* image = bitmap_resource_image(id))
-            icon.addPixmap(QPixmap::fromImage(*image));
+        if (const QImage image = bitmap_resource_image(id); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     QApplication::setWindowIcon(icon);
 }
 

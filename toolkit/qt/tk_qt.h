@@ -58,8 +58,8 @@ QFont make_font(const font_desc& font, int dpi = 96);
 // installed. Returns whether it was accepted.
 bool run_modal(QDialog& dialog);
 
-// The pixels of a BITMAP resource, decoded once; null when there is none.
-const QImage* bitmap_resource_image(std::int32_t id);
+// The pixels of a BITMAP resource; a null image when there is none.
+QImage bitmap_resource_image(std::int32_t id);
 
 // ---- Windows made by other modules ------------------------------------
 

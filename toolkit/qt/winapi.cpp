@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace tkqt {
 namespace {
@@ -22,35 +23,33 @@ std::map<win_handle, native_object> objects;
 win_handle last_handle = 0;
 win_handle stock_var_font = 0;
 
-// Each BITMAP resource decoded at its first load; later loads share the
-// pixels and get handles of their own.
-std::map<std::int32_t, native_object> decoded_bitmaps;
-
-const native_object* decoded_bitmap(std::int32_t id)
+// A BITMAP resource decoded anew at each load: only the pictures whose
+// handles are alive stay decoded (a slide is drawn into its window's image
+// and released at once), and decoding one slide takes a fraction of a
+// millisecond.
+std::optional<native_object> decoded_bitmap(std::int32_t id)
 {
-    if (const auto it = decoded_bitmaps.find(id); it != decoded_bitmaps.end())
-        return &it->second;
     const tk_res_bitmap* res = find_bitmap(id);
     if (res == nullptr || res->data == nullptr || res->size < 30 ||
         res->size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        return nullptr;
+        return std::nullopt;
     QImage image;
     if (!image.loadFromData(res->data, static_cast<int>(res->size), "BMP"))
-        return nullptr;
+        return std::nullopt;
     native_object obj;
     obj.kind = object_kind::bitmap;
     obj.image = image.convertToFormat(QImage::Format_RGB32);
     // biBitCount of the file's info header, little-endian at byte 28.
     obj.bits_per_pixel = static_cast<std::int16_t>(res->data[28] | (res->data[29] << 8));
-    return &decoded_bitmaps.emplace(id, std::move(obj)).first->second;
+    return obj;
 }
 
 } // namespace
 
-const QImage* bitmap_resource_image(std::int32_t id)
+QImage bitmap_resource_image(std::int32_t id)
 {
-    const native_object* obj = decoded_bitmap(id);
-    return obj != nullptr ? &obj->image : nullptr;
+    std::optional<native_object> obj = decoded_bitmap(id);
+    return obj ? std::move(obj->image) : QImage();
 }
 
 namespace {
@@ -136,8 +135,8 @@ using tkqt::object_kind;
 win_handle win_load_bitmap(std::intptr_t instance, std::int32_t id)
 {
     (void)instance; // the program is its only module: every resource is its own
-    const native_object* bitmap = tkqt::decoded_bitmap(id);
-    return bitmap != nullptr ? tkqt::object_add(*bitmap) : 0;
+    std::optional<native_object> bitmap = tkqt::decoded_bitmap(id);
+    return bitmap ? tkqt::object_add(std::move(*bitmap)) : 0;
 }
 
 int win_get_object(win_handle object, int size, void* buf)
