@@ -3,7 +3,9 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
 
-#include <cmath>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -17,19 +19,40 @@ constexpr int PRINT_FIRST_BASELINE = 75;
 constexpr font_desc print_font{FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10};
 constexpr int LINE_BUFFER = 256;
 
-// The print job; `arg` is the print_text, 0 for a window without a
-// document. The toolkit runs it within print_document's call.
+// What print_document hands its job: the text and the name of the
+// document it comes from.
+struct print_request {
+    const print_text* text; // nullptr for a window without a document
+    char name[LINE_BUFFER];
+};
+
+// Whether each line of the text has anything to print.
+std::vector<bool> print_lines_with_text(const print_text& text)
+{
+    std::vector<bool> has_text;
+    char line[LINE_BUFFER];
+    for (int j = text.first_string; j <= text.first_string + text.line_count; ++j) {
+        const char* s = tk_string_load(j, line, sizeof line);
+        has_text.push_back(s != nullptr && std::string_view(s).find_first_not_of(' ') != std::string_view::npos);
+    }
+    return has_text;
+}
+
+// The print job; `arg` is the print_request. The toolkit runs it within
+// print_document's call.
 bool print_job_run(std::intptr_t arg)
 {
     if (print_job != NULL_WIN) {
         tk_note("The printing function is already used by an other window");
         return false;
     }
-    const auto* text = reinterpret_cast<const print_text*>(arg);
+    const auto& request = *reinterpret_cast<const print_request*>(arg);
     // A window that shows no document has no lines to print.
-    if (text == nullptr)
+    if (request.text == nullptr)
         return false;
-    if (print_job_open(text->title) == NULL_WIN)
+    const print_text& text = *request.text;
+    // A PDF file takes the name the reader knows the document by.
+    if (print_job_open(text.title, request.name) == NULL_WIN)
         return false;
 
     rect page{};
@@ -40,19 +63,17 @@ bool print_job_run(std::intptr_t arg)
     tk_font_set(print_job, &font);
     const font_metrics m = tk_font_metrics(print_job);
     const int line_height = m.leading + m.ascent + m.descent;
-    const int pages = doc_print_page_count(text->line_count, line_height, m.descent, page_height);
+    const int per_page = doc_print_lines_per_page(page_height, line_height, m.ascent, m.descent);
 
-    int offset = 0;
-    for (int p = 0; p < pages; ++p) {
+    for (const print_page& p : doc_print_pages(print_lines_with_text(text), per_page)) {
         if (!tk_print_page_open(print_record)) {
             print_job_end();
             return false;
         }
         rect band{};
         while (tk_print_band_next(print_record, &band))
-            doc_print_lines(print_job, band, text->first_string, offset, text->line_count, line_height);
+            doc_print_lines(print_job, band, text.first_string + p.first, p.count, line_height);
         tk_print_page_close(print_record);
-        offset += page_height;
     }
     print_job_end();
     return true;
@@ -92,12 +113,14 @@ bool print_document(win_id win, const print_text* text)
         tk_note("Print function called with a NULL PRINT_RCD structure");
         return false;
     }
-    return tk_print_run(print_job_run, reinterpret_cast<std::intptr_t>(text));
+    print_request request{text, ""};
+    tk_win_get_title(win, request.name, sizeof request.name);
+    return tk_print_run(print_job_run, reinterpret_cast<std::intptr_t>(&request));
 }
 
-win_id print_job_open(const char* title)
+win_id print_job_open(const char* title, const char* file_name)
 {
-    print_job = tk_print_window_create(print_record, title);
+    print_job = tk_print_window_create(print_record, title, file_name);
     return print_job;
 }
 
@@ -110,32 +133,40 @@ void print_job_end()
 
 win_id print_job_get() { return print_job; }
 
-// Counting the text's height alone would leave the last lines of a text
-// that nearly fills its pages beyond the last page, unprinted: the text
-// starts below the top margin and its last line has its descent below the
-// baseline.
-int doc_print_page_count(int line_count, int line_height, int descent, int page_height)
+// The last line's descent keeps as far from the bottom edge as the first
+// line's ascent keeps from the top. A page too small for that still takes
+// one line: a line cut by the paper's edge is better than none.
+int doc_print_lines_per_page(int page_height, int line_height, int ascent, int descent)
 {
-    if (page_height <= 0)
-        return 0;
-    const std::int64_t lowest =
-        PRINT_FIRST_BASELINE + static_cast<std::int64_t>(line_height) * line_count + descent;
-    return static_cast<int>(std::ceil(static_cast<double>(lowest) / page_height));
+    if (line_height <= 0)
+        return 1;
+    const int room = page_height - 2 * PRINT_FIRST_BASELINE + ascent - descent;
+    return room < 0 ? 1 : room / line_height + 1;
 }
 
-// The print window clips to the band and the page, so every line is drawn
-// into every band, and a line across a page boundary shows its parts on both
-// pages. A baseline beyond 16 bits lies far off the page; cut to 16 bits it
-// would wrap around onto it, so such a line is left out.
-void doc_print_lines(win_id page, const rect& /*band*/, int first_string, int offset, int line_count,
-                     int line_height)
+// A page never starts with an empty line: the gap between two paragraphs
+// that a page break falls into is not carried over to the top of the next
+// page, and the empty lines after the text make no page of their own.
+std::vector<print_page> doc_print_pages(const std::vector<bool>& has_text, int per_page)
+{
+    std::vector<print_page> pages;
+    const int count = static_cast<int>(has_text.size());
+    for (int i = 0;; ) {
+        while (i < count && !has_text[static_cast<std::size_t>(i)])
+            ++i;
+        if (i == count)
+            return pages;
+        const int n = std::min(std::max(per_page, 1), count - i);
+        pages.push_back(print_page{i, n});
+        i += n;
+    }
+}
+
+void doc_print_lines(win_id page, const rect& /*band*/, int first_string, int count, int line_height)
 {
     char line[LINE_BUFFER];
-    for (int j = first_string; j <= first_string + line_count; ++j) {
-        const std::int64_t y =
-            static_cast<std::int64_t>(j - first_string) * line_height - offset + PRINT_FIRST_BASELINE;
-        if (y < INT16_MIN || y > INT16_MAX)
-            continue;
-        tk_draw_text(page, PRINT_LEFT, static_cast<std::int16_t>(y), tk_string_load(j, line, sizeof line));
+    for (int k = 0; k < count; ++k) {
+        const int y = PRINT_FIRST_BASELINE + k * line_height;
+        tk_draw_text(page, PRINT_LEFT, static_cast<std::int16_t>(y), tk_string_load(first_string + k, line, sizeof line));
     }
 }

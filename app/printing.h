@@ -1,13 +1,14 @@
 // Printing a document: all of its lines in a fixed font with fixed margins,
-// cut into pages by the printable height, through the toolkit's print
-// facility. One job runs at a time. The document window hands over what
-// it prints, so printing needs nothing of the document table.
+// whole lines to a page, through the toolkit's print facility. One job runs
+// at a time. The document window hands over what it prints, so printing
+// needs nothing of the document table.
 #pragma once
 
 #include "toolkit/tk_print.h"
 #include "toolkit/tk_types.h"
 
 #include <cstdint>
+#include <vector>
 
 // What a job prints: string resources first_string .. first_string +
 // line_count, both included, under the job's title.
@@ -31,17 +32,27 @@ void printing_reset();
 bool print_document(win_id win, const print_text* text);
 
 // A job's print window, made from the record under `title`: while it is
-// open a job runs, and a second one is refused. NULL_WIN when it cannot be
-// made. print_job_end closes it.
-win_id print_job_open(const char* title);
+// open a job runs, and a second one is refused. A PDF file is named after
+// `file_name` (the title when null). NULL_WIN when it cannot be made.
+// print_job_end closes it.
+win_id print_job_open(const char* title, const char* file_name = nullptr);
 void print_job_end();
 // The print window of the job that is running, NULL_WIN when none runs.
 win_id print_job_get();
 
-// The pages a document needs: enough to reach the lowest pixel of its last
-// line, which sits below the first baseline's margin.
-int doc_print_page_count(int line_count, int line_height, int descent, int page_height);
-// Draws the document's lines into print window `page` for one band of the
-// page that begins `offset` pixels below the top of the document.
-void doc_print_lines(win_id page, const rect& band, int first_string, int offset, int line_count,
-                     int line_height);
+// How many whole lines of `line_height` a page of `page_height` takes below
+// the first baseline's margin, with a bottom margin as deep as the top one.
+int doc_print_lines_per_page(int page_height, int line_height, int ascent, int descent);
+// A page of the printout: `count` lines from line `first` of the text on.
+struct print_page {
+    int first;
+    int count;
+};
+// The pages of a text whose lines have something to print or not,
+// `per_page` lines to a page at most: every line with text once, in order,
+// and no page without.
+std::vector<print_page> doc_print_pages(const std::vector<bool>& has_text, int per_page);
+// Draws `count` lines from string `first_string` on into print window
+// `page`, the first with its baseline 75 pixels below the top of the page,
+// for one band of the page.
+void doc_print_lines(win_id page, const rect& band, int first_string, int count, int line_height);

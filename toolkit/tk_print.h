@@ -4,8 +4,8 @@
 #include "toolkit/tk_types.h"
 
 // A print record holds the printer settings: the target (the default
-// printer, or a PDF file in the user's documents folder named after the
-// job's title when the machine has no printer), paper size and orientation.
+// printer, or a PDF file in the user's documents folder when the machine
+// has no printer), paper size and orientation.
 struct tk_print_record;
 
 tk_print_record* tk_print_record_create(std::int32_t* size_out);
@@ -13,7 +13,14 @@ void tk_print_record_free(tk_print_record* rec);
 // The PDF file the record's latest job went into (empty before the first
 // job), or null when the record prints on a printer.
 const char* tk_print_record_file(tk_print_record* rec);
-// The page-setup dialog on the record; true when the user accepted it.
+// The name of the printer the record prints on, or null when it prints into
+// PDF files.
+const char* tk_print_record_printer(tk_print_record* rec);
+// Why the record's latest job failed, in words for the user ("the printer
+// PDF cannot be reached"); empty when it did not fail.
+const char* tk_print_record_failure(tk_print_record* rec);
+// The page-setup dialog on the record (printers, paper, orientation); true
+// when the user accepted it.
 bool tk_print_setup(tk_print_record* rec);
 
 // Runs `job(arg)` as the print job and returns its result. Events go on
@@ -21,10 +28,15 @@ bool tk_print_setup(tk_print_record* rec);
 using tk_print_job = bool (*)(std::intptr_t arg);
 bool tk_print_run(tk_print_job job, std::intptr_t arg);
 
-// The page window of a job: draw into it with the usual drawing calls.
-win_id tk_print_window_create(tk_print_record* rec, const char* title);
+// The page window of a job: draw into it with the usual drawing calls. Its
+// client rectangle is the whole sheet at 180 pixels to the inch, whatever
+// the device, and its fonts are made at that resolution. `title` names the
+// job; a PDF file is named after `file_name` (the title when null) and
+// never overwrites an earlier file: "name.pdf", "name (2).pdf", ...
+win_id tk_print_window_create(tk_print_record* rec, const char* title, const char* file_name = nullptr);
 void tk_print_window_close(win_id print_win);
 bool tk_print_page_open(tk_print_record* rec);
-// Hands out the bands of the open page one by one; false when none is left.
+// Hands out the bands of the open page one by one, and clips drawing to
+// each; false when none is left.
 bool tk_print_band_next(tk_print_record* rec, rect* band);
 bool tk_print_page_close(tk_print_record* rec);

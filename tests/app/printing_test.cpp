@@ -1,17 +1,18 @@
 #include "open_docs_fixture.h"
 
 #include "app/printing.h"
+#include "tests/pdf_tools.h"
 #include "toolkit/tk_draw.h"
 #include "toolkit/tk_print.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -43,19 +44,6 @@ private:
     std::optional<std::string> old_;
 };
 
-// The page count of a PDF file's page tree.
-int pdf_page_count(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string data = all.str();
-    std::smatch m;
-    if (!std::regex_search(data, m, std::regex(R"(/Type\s*/Pages\b[^>]*/Count\s+(\d+))")))
-        return -1;
-    return std::stoi(m[1]);
-}
-
 // Documents print into PDF files in the documents folder of a home folder
 // of the test's own.
 class PrintingTest : public OpenDocsTest {
@@ -70,8 +58,7 @@ protected:
         fs::create_directories(home);
         OpenDocsTest::SetUp();
         ASSERT_NE(print_record_get(), nullptr);
-        if (tk_print_record_file(print_record_get()) == nullptr)
-            GTEST_SKIP() << "this machine has a printer: nothing is printed to it";
+        ASSERT_NE(tk_print_record_file(print_record_get()), nullptr) << "a printer was found: is CUPS_SERVER set?";
     }
 
     void TearDown() override
@@ -89,133 +76,100 @@ protected:
         return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
     }
 
-    // Page height and line height of the print font on the record's pages.
-    struct page_metrics {
-        int page_height;
-        int line_height;
-        int descent;
-    };
-    static page_metrics print_metrics()
-    {
-        const win_id page = tk_print_window_create(print_record_get(), "metrics");
-        rect r{};
-        tk_win_client_rect(page, &r);
-        const font_desc courier = tk_font_make(FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10);
-        tk_font_set(page, &courier);
-        const font_metrics m = tk_font_metrics(page);
-        tk_print_window_close(page);
-        return page_metrics{r.bottom - r.top, m.leading + m.ascent + m.descent, m.descent};
-    }
-
     static void press_print(int doc) { click(doc_control(doc, DOC_BUTTON_PRINT)); }
 };
 
-TEST_F(PrintingTest, EachDocumentPrintsAllItsLinesInCourierUnderItsTitle)
+// Each document printed into a PDF file that a reader can use: every line
+// that has text appears once, whole, on one page and in order; every page
+// has text; the font travels with the file; and each page starts at the
+// same left and top margins as the first.
+TEST_F(PrintingTest, EveryDocumentPrintsEachLineOnceWholeInOrderAtTheSameMargins)
 {
-    const page_metrics pm = print_metrics();
-    ASSERT_GT(pm.page_height, 0);
-    ASSERT_GT(pm.line_height, 0);
-    open_docs(DOC_FIRST_REVIEW + 1);
-
-    // The reader's font choice does not reach the paper.
-    const win_id size_list = doc_control(DOC_FIRST_REVIEW, DOC_LIST_SIZE);
-    tk_list_select(size_list, 7, true);
-    doc_font_change(doc_window(DOC_FIRST_REVIEW), DOC_LIST_SIZE);
-    ASSERT_EQ(doc_font_get(DOC_FIRST_REVIEW).size, 24);
-
-    const struct {
-        int doc;
-        const char* file; // the job's title without its trailing blank
-    } cases[] = {
-        {DOC_INFO, "Printing informations on Tavimor.pdf"},
-        {DOC_QUESTIONS, "Printing Questions on Tavimor.pdf"},
-        {DOC_FIRST_REVIEW, "Printing review on Tavimor.pdf"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.doc);
-        press_print(c.doc);
-        const fs::path file = documents() / c.file;
+    open_docs(DOC_COUNT);
+    for (int doc = 0; doc < DOC_COUNT; ++doc) {
+        const std::string title = pdf_tools::trimmed(title_of(doc_window(doc)));
+        SCOPED_TRACE(title);
+        press_print(doc);
+        const fs::path file = documents() / (title + ".pdf");
         EXPECT_EQ(tk_print_record_file(print_record_get()), file.string());
         ASSERT_TRUE(fs::exists(file));
-        // Down to the lowest pixel of the last line, under the 75-pixel margin.
-        const int lowest = 75 + pm.line_height * entry(c.doc).line_count + pm.descent;
-        EXPECT_EQ(pdf_page_count(file), static_cast<int>(std::ceil(static_cast<double>(lowest) / pm.page_height)));
+
+        std::vector<std::string> expected;
+        for (int j = entry(doc).first_string; j <= entry(doc).first_string + entry(doc).line_count; ++j)
+            if (const std::string line = pdf_tools::words_of(string_resource(j)); !line.empty())
+                expected.push_back(line);
+        const std::vector<pdf_tools::page> pages = pdf_tools::read_pages(file.string());
+        ASSERT_FALSE(pages.empty());
+        std::vector<std::string> printed;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            EXPECT_FALSE(pages[p].lines.empty()) << "a page without text";
+            printed.insert(printed.end(), pages[p].lines.begin(), pages[p].lines.end());
+            ASSERT_FALSE(pages[p].words.empty());
+            double left = pages[p].words[0].x_min, top = pages[p].words[0].y_min;
+            for (const pdf_tools::word& w : pages[p].words) {
+                left = std::min(left, w.x_min);
+                top = std::min(top, w.y_min);
+            }
+            // 50 and 75 pixels at 180 to the inch: 20 and 30 points, the
+            // top of the first line a font's ascent above its baseline.
+            EXPECT_NEAR(left, 20.0, 0.05);
+            EXPECT_GT(top, 30.0 - 12.0);
+            EXPECT_LT(top, 30.0 - 5.0);
+            if (p > 0) {
+                EXPECT_NEAR(top, pages[0].words[0].y_min, 0.05) << "the first line sits where it sits on page 1";
+            }
+        }
+        EXPECT_EQ(printed, expected);
+
+        const std::vector<pdf_tools::font> fonts = pdf_tools::read_fonts(file.string());
+        ASSERT_FALSE(fonts.empty());
+        for (const pdf_tools::font& f : fonts)
+            EXPECT_TRUE(f.embedded) << f.name;
+        EXPECT_EQ(pdf_tools::count_images(file.string()), 0) << "text, not pictures of it";
         EXPECT_EQ(print_job_get(), NULL_WIN) << "the job is over";
     }
-    EXPECT_GT(pdf_page_count(documents() / cases[2].file), 1) << "the long review runs over several pages";
     EXPECT_TRUE(messages.empty());
 }
 
-TEST(PrintPageCount, ReachesTheLastLinesLowestPixel)
+TEST(PrintLayout, WholeLinesFitBetweenMarginsAsDeepAsEachOther)
 {
     const struct {
-        int lines, height, descent, page, pages;
+        int page, height, ascent, descent, lines;
     } cases[] = {
-        {20, 40, 8, 300, 3},  // 75 + 800 + 8 = 883
-        {7, 40, 8, 300, 2},   // the text alone (280) fits one page; its last line lies at 355
-        {5, 40, 8, 300, 1},   // 75 + 200 + 8 = 283
-        {0, 40, 8, 300, 1},   // the one empty line still makes a page
-        {5, 40, 8, 0, 0},     // no page to print on
+        {300, 40, 30, 10, 5},  // the fifth line ends at 245, 55 above the bottom; the first starts 45 below the top
+        {2105, 31, 24, 8, 64}, // an A4 sheet at 180 pixels to the inch in Courier 10
+        {100, 40, 30, 10, 1},  // too small for the margins: one line all the same
+        {300, 0, 0, 0, 1},     // no line height
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(doc_print_page_count(c.lines, c.height, c.descent, c.page), c.pages)
-            << c.lines << " lines of " << c.height << " on " << c.page;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(doc_print_lines_per_page(c.page, c.height, c.ascent, c.descent), c.lines)
+            << c.page << " high, lines of " << c.height;
 }
 
-// Lines go onto a page at 50 pixels from the left, the first baseline 75
-// pixels from the top; a later page shows the text that lay its offset
-// further down. A window of the screen stands in for the page, so that its
-// pixels can be read.
-TEST_F(PrintingTest, LinesSitAtTheMarginsAndPagesCutTheTextByTheirOffset)
+TEST(PrintLayout, PagesHoldEveryLineWithTextAndNeverStartEmpty)
 {
-    const rect area{0, 0, 300, 600};
-    const win_id page = tk_win_create(W_PLAIN, &area, "", 0, task, 0, -1,
-                                      [](win_id, event*) -> std::int32_t { return 0; }, 0);
-    ASSERT_NE(page, NULL_WIN);
-    const font_desc courier = tk_font_make(FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10);
-    tk_font_set(page, &courier);
-    const font_metrics m = tk_font_metrics(page);
-    const int h = m.leading + m.ascent + m.descent;
-
-    const auto print_page = [&](int offset) {
-        tk_clear(page, COLOR_WHITE);
-        doc_print_lines(page, area, 700, offset, 29, h);
-        return tk_test_grab(page);
+    using pages = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* what;
+        std::vector<bool> has_text;
+        int per_page;
+        pages expected; // first line and count of each page
+    } cases[] = {
+        {"full pages and a short one", {1, 1, 1, 1, 1, 1, 1}, 3, {{0, 3}, {3, 3}, {6, 1}}},
+        {"the empty last lines make no page", {1, 1, 1, 0, 0}, 3, {{0, 3}}},
+        {"an empty line at a break is dropped", {1, 1, 1, 0, 1}, 3, {{0, 3}, {4, 1}}},
+        {"within a page it stays", {1, 0, 1, 1}, 3, {{0, 3}, {3, 1}}},
+        {"the text starts the first page", {0, 0, 1, 1}, 3, {{2, 2}}},
+        {"nothing to print", {0, 0}, 3, {}},
+        {"a page takes at least one line", {1, 1}, 0, {{0, 1}, {1, 1}}},
     };
-    const tk_image first = print_page(0);
-    const tk_image later = print_page(3 * h);
-
-    // The ink of the first page: nothing left of the margin or above the
-    // first line's ascent.
-    int top = first.height, left = first.width;
-    for (int y = 0; y < first.height; ++y)
-        for (int x = 0; x < first.width; ++x)
-            if (first.at(x, y) != 0xFFFFFF) {
-                top = std::min(top, y);
-                left = std::min(left, x);
-            }
-    EXPECT_GE(left, 50);
-    EXPECT_LE(left, 53) << "the first letters start at the margin";
-    EXPECT_GE(top, 75 - m.ascent);
-    EXPECT_LE(top, 75);
-
-    // The later page is the first one moved up by its offset.
-    int differing = 0;
-    for (int y = 0; y + 3 * h < first.height; ++y)
-        for (int x = 0; x < first.width; ++x)
-            differing += later.at(x, y) != first.at(x, y + 3 * h) ? 1 : 0;
-    EXPECT_EQ(differing, 0);
-
-    // Coordinates on the page are 16 bits: a page lying 65536 pixels down,
-    // as a long document on a fine printer reaches, shows none of the lines
-    // far above it wrapped around onto it.
-    const tk_image beyond = print_page(65536);
-    int ink = 0;
-    for (std::uint32_t pixel : beyond.pixels)
-        ink += pixel != 0xFFFFFF ? 1 : 0;
-    EXPECT_EQ(ink, 0);
-    tk_win_destroy(page);
+    for (const auto& c : cases) {
+        pages got;
+        for (const print_page& p : doc_print_pages(c.has_text, c.per_page))
+            got.emplace_back(p.first, p.count);
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
 }
 
 TEST_F(PrintingTest, RefusedRequestsSayWhyAndPrintNothing)

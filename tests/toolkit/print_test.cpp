@@ -1,5 +1,6 @@
 #include "ctl_fixture.h"
 
+#include "tests/pdf_tools.h"
 #include "toolkit/tk_print.h"
 
 #include <cstdlib>
@@ -46,8 +47,7 @@ protected:
         setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
         rec = tk_print_record_create(nullptr);
         ASSERT_NE(rec, nullptr);
-        if (tk_print_record_file(rec) == nullptr)
-            GTEST_SKIP() << "this machine has a printer: nothing is printed to it";
+        ASSERT_NE(tk_print_record_file(rec), nullptr) << "a printer was found: is CUPS_SERVER set?";
         job = job_log{};
         job.rec = rec;
     }
@@ -95,6 +95,14 @@ protected:
                 j.bands_are_pages = j.bands_are_pages && band.top == j.page.top && band.left == j.page.left &&
                                     band.bottom == j.page.bottom && band.right == j.page.right;
                 tk_draw_text(j.window, 50, 75, p == 0 ? "Page one" : "Page two");
+                // An inch-wide black square, and a line under the text.
+                const draw_tools tools{pen_tool{4, PAT_SOLID, COLOR_BLACK}, brush_tool{PAT_SOLID, COLOR_BLACK},
+                                       COLOR_BLACK, COLOR_WHITE, 0};
+                tk_tools_set(j.window, &tools);
+                const rect square{360, 180, 540, 360};
+                tk_draw_rect(j.window, &square);
+                tk_move_to(j.window, pnt{90, 50});
+                tk_line_to(j.window, pnt{90, 950});
             }
             if (!tk_print_page_close(j.rec))
                 return false;
@@ -121,13 +129,29 @@ TEST_F(PrintTest, TwoPagesGoIntoAPdfFileNamedAfterTheJob)
     ASSERT_TRUE(fs::exists(expected));
     EXPECT_EQ(pdf_pages(expected.string()), 2);
 
-    // The page is drawn at the printer's resolution, far finer than the
-    // screen's: the same font is several times as tall.
-    const font_desc courier = tk_font_make(FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10);
-    tk_font_set(win, &courier);
-    const font_metrics screen = tk_font_metrics(win);
-    EXPECT_GT(job.line_height, 2 * (screen.leading + screen.ascent + screen.descent));
-    EXPECT_GT(job.page.bottom, 2000) << "a sheet at print resolution";
+    // The page window is the whole sheet at 180 pixels to the inch.
+    const std::vector<pdf_tools::page> pages = pdf_tools::read_pages(expected.string());
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NEAR(job.page.right * 72.0 / 180, pages[0].width, 1.0);
+    EXPECT_NEAR(job.page.bottom * 72.0 / 180, pages[0].height, 1.0);
+
+    // Text stays text, in an embedded font, where it was drawn: 50 pixels
+    // are 20 points.
+    EXPECT_EQ(pages[0].lines, std::vector<std::string>{"Page one"});
+    EXPECT_EQ(pages[1].lines, std::vector<std::string>{"Page two"});
+    ASSERT_FALSE(pages[0].words.empty());
+    EXPECT_NEAR(pages[0].words[0].x_min, 20.0, 0.05);
+    const std::vector<pdf_tools::font> fonts = pdf_tools::read_fonts(expected.string());
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_TRUE(fonts[0].embedded);
+    // The square and the line are paths, not pictures.
+    EXPECT_EQ(pdf_tools::count_images(expected.string()), 0);
+    const pdf_tools::gray_image sheet = pdf_tools::render_page(expected.string(), 1, 72);
+    ASSERT_GT(sheet.width, 400);
+    EXPECT_LT(sheet.at(108, 180), 64) << "inside the square";
+    EXPECT_GT(sheet.at(60, 180), 192) << "left of it";
+    EXPECT_LT(sheet.at(200, 36), 128) << "on the line, 90 pixels down";
+    EXPECT_GT(sheet.at(200, 42), 192) << "below it";
 }
 
 TEST_F(PrintTest, ALaterJobUnderTheSameTitleKeepsTheEarlierFile)

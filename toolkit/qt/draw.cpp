@@ -2,6 +2,8 @@
 // lines, rectangles, text and bitmaps. Lines and fills are set pixel by
 // pixel, so nothing is anti-aliased and every pixel is where the caller
 // put it; whatever a call touches is then shown through show_drawn.
+// A printer page is drawn with the printer's own painter instead, so that
+// on paper lines and rectangles stay vector paths and text stays text.
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_draw.h"
@@ -21,16 +23,22 @@ QRgb rgb_of(color c)
     return 0xFF000000u | (c & 0x00FFFFFFu); // the high byte is a palette index
 }
 
-// The window's record when it has an image to draw into; native controls
-// and the screen have none and are refused.
+// The window's record when it has an image or an open printer page to
+// draw into; native controls, the screen and a printer page between its
+// pages have none and are refused.
 window_rec* canvas_window(win_id win)
 {
     window_rec* w = checked_window(win);
-    if (w == nullptr || w->image.isNull()) {
+    if (w == nullptr || (w->image.isNull() && w->page_painter == nullptr)) {
         refuse();
         return nullptr;
     }
     return w;
+}
+
+QColor color_of(color c)
+{
+    return QColor::fromRgb(rgb_of(c));
 }
 
 // Fills the part of `area` that lies inside the image; returns that part.
@@ -80,6 +88,17 @@ void plot_line(QImage& image, int x0, int y0, int x1, int y1, int width, QRgb c)
     }
 }
 
+// Text in the window's font and colours with its baseline at y.
+void paint_text(QPainter& painter, const window_rec& w, int x, int y, const QString& s, const QFontMetrics& fm)
+{
+    if (w.tools.opaque_text)
+        painter.fillRect(QRect(x, y - fm.ascent(), fm.horizontalAdvance(s), fm.ascent() + fm.descent()),
+                         color_of(w.tools.back));
+    painter.setFont(w.qfont);
+    painter.setPen(color_of(w.tools.fore));
+    painter.drawText(QPoint(x, y), s);
+}
+
 QRect text_area(const QFontMetrics& fm, int x, int y, const QString& s)
 {
     const QRect advance(x, y - fm.ascent(), fm.horizontalAdvance(s), fm.ascent() + fm.descent());
@@ -99,6 +118,10 @@ void tk_clear(win_id win, color c)
     window_rec* w = canvas_window(win);
     if (w == nullptr)
         return;
+    if (QPainter* page = w->page_painter) {
+        page->fillRect(w->page, tkqt::color_of(c));
+        return;
+    }
     w->image.fill(rgb_of(c));
     tkqt::shown(*w, w->image.rect());
 }
@@ -173,6 +196,13 @@ void tk_line_to(win_id win, pnt to)
     if (pen.pattern == PAT_HOLLOW)
         return;
     const int width = std::max<int>(1, pen.width); // a zero width is the thinnest line
+    if (QPainter* page = w->page_painter) {
+        // Through the pixels' centres, as the pixels of a screen line lie.
+        QPen line(tkqt::color_of(pen.fore), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        page->setPen(line);
+        page->drawLine(QPointF(from.h + 0.5, from.v + 0.5), QPointF(to.h + 0.5, to.v + 0.5));
+        return;
+    }
     tkqt::plot_line(w->image, from.h, from.v, to.h, to.v, width, rgb_of(pen.fore));
     const QRect span = QRect(QPoint(std::min(from.h, to.h), std::min(from.v, to.v)),
                              QPoint(std::max(from.h, to.h), std::max(from.v, to.v)));
@@ -187,18 +217,25 @@ void tk_draw_rect(win_id win, const rect* r)
     const QRect outer(r->left, r->top, r->right - r->left, r->bottom - r->top);
     const pen_tool& pen = w->tools.pen;
     const brush_tool& brush = w->tools.brush;
+    // On a printer page each part is a filled rectangle of its own.
+    QPainter* page = w->page_painter;
+    const auto fill = [&](const QRect& area, color c) {
+        if (page != nullptr)
+            page->fillRect(area, tkqt::color_of(c));
+        else
+            tkqt::fill_area(w->image, area, rgb_of(c));
+    };
     QRect inner = outer;
     if (pen.pattern != PAT_HOLLOW) {
         const int t = std::max<int>(1, pen.width);
-        const QRgb c = rgb_of(pen.fore);
-        tkqt::fill_area(w->image, QRect(outer.left(), outer.top(), outer.width(), t), c);
-        tkqt::fill_area(w->image, QRect(outer.left(), outer.bottom() - t + 1, outer.width(), t), c);
-        tkqt::fill_area(w->image, QRect(outer.left(), outer.top(), t, outer.height()), c);
-        tkqt::fill_area(w->image, QRect(outer.right() - t + 1, outer.top(), t, outer.height()), c);
+        fill(QRect(outer.left(), outer.top(), outer.width(), t), pen.fore);
+        fill(QRect(outer.left(), outer.bottom() - t + 1, outer.width(), t), pen.fore);
+        fill(QRect(outer.left(), outer.top(), t, outer.height()), pen.fore);
+        fill(QRect(outer.right() - t + 1, outer.top(), t, outer.height()), pen.fore);
         inner = outer.adjusted(t, t, -t, -t);
     }
     if (brush.pattern != PAT_HOLLOW && inner.isValid())
-        tkqt::fill_area(w->image, inner, rgb_of(brush.fore));
+        fill(inner, brush.fore);
     tkqt::shown(*w, outer);
 }
 
@@ -211,14 +248,13 @@ void tk_draw_text(win_id win, std::int16_t x, std::int16_t y, const char* text, 
     if (s.isEmpty())
         return;
     const QFontMetrics fm(w->qfont);
+    if (QPainter* page = w->page_painter) {
+        tkqt::paint_text(*page, *w, x, y, s, fm);
+        return;
+    }
     QPainter painter(&w->image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    if (w->tools.opaque_text)
-        painter.fillRect(QRect(x, y - fm.ascent(), fm.horizontalAdvance(s), fm.ascent() + fm.descent()),
-                         QColor::fromRgb(rgb_of(w->tools.back)));
-    painter.setFont(w->qfont);
-    painter.setPen(QColor::fromRgb(rgb_of(w->tools.fore)));
-    painter.drawText(QPoint(x, y), s);
+    tkqt::paint_text(painter, *w, x, y, s, fm);
     painter.end();
     tkqt::shown(*w, tkqt::text_area(fm, x, y, s));
 }
@@ -234,6 +270,10 @@ bool tk_draw_bitmap(win_id win, std::uint16_t bitmap, const rect* dest)
     const QRect target(dest->left, dest->top, dest->right - dest->left, dest->bottom - dest->top);
     if (target.isEmpty())
         return true;
+    if (QPainter* page = w->page_painter) {
+        page->drawImage(QRectF(target), obj->image);
+        return true;
+    }
     QPainter painter(&w->image);
     if (target.size() == obj->image.size())
         painter.drawImage(target.topLeft(), obj->image);

@@ -1,7 +1,8 @@
 // Printing: a print record wraps a QPrinter aimed at the default printer,
 // or at a PDF file in the user's documents folder when the machine has no
-// printer. A job draws each page into an image window at the printer's
-// resolution; closing the page sends the image to the printer.
+// printer. A job's page window draws with the printer's own painter, so
+// text reaches the paper (or the file) as text and lines as lines, on a
+// printer and in a PDF file alike.
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_print.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -27,9 +29,11 @@
 #include <new>
 #include <string>
 
-// Pages of a PDF file are drawn at this resolution: sharp on paper, and a
-// page image stays within a few tens of megabytes.
-constexpr int pdf_dpi = 300;
+// A page window counts this many pixels to the inch on every device, from
+// the sheet's corner: a left margin of 50 pixels and a first baseline at 75
+// come to 7 and 11 millimetres, and a line of 93 characters of Courier 10
+// still ends 6 millimetres inside an A4 sheet.
+constexpr int page_dpi = 180;
 
 struct tk_print_record {
     // Made at the first use: finding the printers takes longer than
@@ -37,6 +41,8 @@ struct tk_print_record {
     std::unique_ptr<QPrinter> printer;
     bool to_pdf = false;
     std::string pdf_file; // the file of the latest job, empty before the first
+    std::string failure;  // why the latest job failed, empty when it did not
+    std::string printer_name; // kept for the caller of tk_print_record_printer
     win_id window = NULL_WIN;
     std::unique_ptr<QPainter> painter; // active from the first page of a job on
     int pages_done = 0;
@@ -53,14 +59,27 @@ void print_aim_at_pdf(tk_print_record& rec)
 {
     rec.to_pdf = true;
     rec.printer->setOutputFormat(QPrinter::PdfFormat);
-    rec.printer->setResolution(pdf_dpi);
 }
 
 void print_aim_at_printer(tk_print_record& rec, const QPrinterInfo& info)
 {
     rec.to_pdf = false;
+    rec.printer->setOutputFileName(QString());
     rec.printer->setOutputFormat(QPrinter::NativeFormat);
     rec.printer->setPrinterName(info.printerName());
+}
+
+QString print_printer_name(const tk_print_record& rec)
+{
+    return rec.printer->printerName();
+}
+
+// Why a job could not go on, kept for the message that tells the user.
+bool print_fail(tk_print_record& rec, const QString& why)
+{
+    rec.failure = why.toStdString();
+    tk_set_last_error(TK_ERR_INVALID_OP);
+    return false;
 }
 
 QPrinterInfo print_default_printer()
@@ -87,9 +106,9 @@ QPrinter& print_printer(tk_print_record& rec)
     return *rec.printer;
 }
 
-// The job's title, made fit to be a file name. A file printed before is
-// never overwritten (the four reviews share one job title): the next job
-// takes the first free name "title (2).pdf", "title (3).pdf", ...
+// A name made fit to be a file name. A file printed before is never
+// overwritten: the next job under that name takes the first free name
+// "name (2).pdf", "name (3).pdf", ...
 QString print_file_name(const QDir& folder, const char* title)
 {
     QString name = QString::fromLatin1(title != nullptr ? title : "").trimmed();
@@ -217,6 +236,24 @@ const char* tk_print_record_file(tk_print_record* rec)
     return rec->to_pdf ? rec->pdf_file.c_str() : nullptr;
 }
 
+const char* tk_print_record_printer(tk_print_record* rec)
+{
+    if (rec == nullptr)
+        return tkqt::refuse(), nullptr;
+    print_printer(*rec);
+    if (rec->to_pdf)
+        return nullptr;
+    rec->printer_name = print_printer_name(*rec).toStdString();
+    return rec->printer_name.c_str();
+}
+
+const char* tk_print_record_failure(tk_print_record* rec)
+{
+    if (rec == nullptr)
+        return tkqt::refuse(), nullptr;
+    return rec->failure.c_str();
+}
+
 bool tk_print_setup(tk_print_record* rec)
 {
     if (rec == nullptr)
@@ -243,28 +280,30 @@ bool tk_print_run(tk_print_job job, std::intptr_t arg)
     return job(arg);
 }
 
-win_id tk_print_window_create(tk_print_record* rec, const char* title)
+win_id tk_print_window_create(tk_print_record* rec, const char* title, const char* file_name)
 {
     if (rec == nullptr)
         return tkqt::refuse(), NULL_WIN;
-    if (rec->window != NULL_WIN) {
-        tk_set_last_error(TK_ERR_INVALID_OP); // one job at a time on a record
-        return NULL_WIN;
-    }
+    if (rec->window != NULL_WIN) // one job at a time on a record
+        return print_fail(*rec, QStringLiteral("another job is printing")), NULL_WIN;
+    rec->failure.clear();
     QPrinter& printer = print_printer(*rec);
     printer.setDocName(QString::fromLatin1(title != nullptr ? title : ""));
+    printer.setFullPage(true);
+    printer.setResolution(page_dpi);
     if (rec->to_pdf) {
         const QString folder = print_documents_folder();
-        QDir().mkpath(folder);
-        const QString file = print_file_name(QDir(folder), title);
+        if (!QDir().mkpath(folder))
+            return print_fail(*rec, QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder))),
+                   NULL_WIN;
+        const QString file = print_file_name(QDir(folder), file_name != nullptr ? file_name : title);
         printer.setOutputFileName(file);
         rec->pdf_file = QDir::toNativeSeparators(file).toStdString();
     }
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const win_id win = tkqt::create_image_window(W_PRINT, tkqt::task_window(), page.width(), page.height(),
-                                                 printer.resolution());
+    const QSize page = printer.pageLayout().fullRectPixels(page_dpi).size();
+    const win_id win = tkqt::create_page_window(W_PRINT, tkqt::task_window(), page, page_dpi);
     if (win == NULL_WIN)
-        return NULL_WIN;
+        return print_fail(*rec, QStringLiteral("no page could be made")), NULL_WIN;
     rec->window = win;
     rec->pages_done = 0;
     rec->page_open = false;
@@ -284,8 +323,12 @@ void tk_print_window_close(win_id print_win)
     if (rec.page_open)
         tk_print_page_close(&rec);
     if (rec.painter != nullptr) {
-        rec.painter->end(); // finishes the job: the file is complete from here
+        // Finishes the job: the file is complete, or the job goes to the
+        // printer's queue, from here.
+        rec.painter->end();
         rec.painter.reset();
+        if (!rec.to_pdf && rec.printer->printerState() == QPrinter::Error)
+            print_fail(rec, QStringLiteral("the printer %1 refused the job").arg(print_printer_name(rec)));
     }
     rec.window = NULL_WIN;
     tk_win_destroy(print_win);
@@ -295,38 +338,35 @@ bool tk_print_page_open(tk_print_record* rec)
 {
     if (rec == nullptr || rec->window == NULL_WIN || rec->page_open)
         return tkqt::refuse();
-    QImage* image = tkqt::backing_image(rec->window);
-    if (image == nullptr)
-        return false;
     if (rec->painter == nullptr) {
         auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(rec->printer.get())) {
-            tk_set_last_error(TK_ERR_INVALID_OP);
-            return false;
-        }
-        // Text on paper must stay sharp: no lossy compression of the pages.
-        painter->setRenderHint(QPainter::LosslessImageRendering);
+        if (!painter->begin(rec->printer.get()))
+            return print_fail(*rec, rec->to_pdf ? QStringLiteral("%1 cannot be written")
+                                                      .arg(QString::fromStdString(rec->pdf_file))
+                                                : QStringLiteral("the printer %1 cannot be reached")
+                                                      .arg(print_printer_name(*rec)));
         rec->painter = std::move(painter);
-    } else if (rec->pages_done > 0 && !rec->printer->newPage()) {
-        tk_set_last_error(TK_ERR_INVALID_OP);
-        return false;
+    } else if (!rec->printer->newPage()) {
+        return print_fail(*rec, QStringLiteral("page %1 could not be started").arg(rec->pages_done + 1));
     }
-    image->fill(Qt::white);
+    tkqt::set_page_painter(rec->window, rec->painter.get());
     rec->page_open = true;
     rec->band_given = false;
     return true;
 }
 
+// A page is one band: the printer takes vectors and text, not pixels, so
+// there is nothing to save by cutting it.
 bool tk_print_band_next(tk_print_record* rec, rect* band)
 {
     if (rec == nullptr || band == nullptr || !rec->page_open)
         return tkqt::refuse();
     if (rec->band_given)
         return false;
-    const QImage* image = tkqt::backing_image(rec->window);
-    if (image == nullptr)
-        return false;
-    *band = rect{0, 0, static_cast<std::int16_t>(image->height()), static_cast<std::int16_t>(image->width())};
+    rect page{};
+    tk_win_client_rect(rec->window, &page);
+    *band = page;
+    rec->painter->setClipRect(tkqt::from_rect(page));
     rec->band_given = true;
     return true;
 }
@@ -336,10 +376,7 @@ bool tk_print_page_close(tk_print_record* rec)
     if (rec == nullptr || !rec->page_open)
         return tkqt::refuse();
     rec->page_open = false;
-    const QImage* image = tkqt::backing_image(rec->window);
-    if (image == nullptr)
-        return false;
-    rec->painter->drawImage(QPoint(0, 0), *image);
+    tkqt::set_page_painter(rec->window, nullptr);
     ++rec->pages_done;
     return true;
 }

@@ -10,10 +10,12 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include <algorithm>
 
 class QDialog;
+class QPainter;
 class QWidget;
 
 namespace tkqt {
@@ -86,10 +88,13 @@ win_id find_control(win_id parent, std::int16_t id);
 // ATTR_NATIVE_HANDLE of a control window is its window handle, so that a
 // native handle can always be checked through client_widget.
 
-// A window without a widget (a printer page): its drawing calls paint into
-// a white image of the given size, and fonts are made at `dpi`. It is
-// destroyed with tk_win_destroy like any window.
-win_id create_image_window(std::int16_t type, win_id parent, int width, int height, int dpi);
+// A printer page of `size` pixels at `dpi`: a window without a widget or an
+// image, whose fonts are made at `dpi`. It is destroyed with tk_win_destroy
+// like any window.
+win_id create_page_window(std::int16_t type, win_id parent, const QSize& size, int dpi);
+// From here on the page window's drawing calls paint with `painter`, clipped
+// to the page; null while no page is open, when they draw nothing.
+bool set_page_painter(win_id win, QPainter* painter);
 // The image a window's drawing calls paint into; null, refused, when the
 // window is unknown or has none.
 QImage* backing_image(win_id win);

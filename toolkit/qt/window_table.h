@@ -16,6 +16,7 @@
 #include <map>
 
 class QAction;
+class QPainter;
 class QApplication;
 class QMenuBar;
 
@@ -36,6 +37,10 @@ struct window_rec {
     QPointer<QWidget> frame;  // the outermost widget: frame, main window or the client itself
 
     QImage image; // what the drawing calls paint into
+    // A printer page has no image: while one of its pages is open, drawing
+    // goes straight to the printer's painter, clipped to `page`.
+    QPainter* page_painter = nullptr;
+    QRect page;
     int dpi = 96;
     draw_tools tools{};
     font_desc font{};

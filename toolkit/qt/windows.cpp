@@ -355,6 +355,8 @@ void show_drawn(window_rec& w, const QRect& area)
 
 QRect client_area(const window_rec& w)
 {
+    if (!w.page.isEmpty())
+        return w.page;
     if (w.is_control || w.image.isNull())
         return w.client != nullptr ? w.client->rect() : QRect();
     return w.image.rect();
@@ -430,7 +432,7 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
     if (framed && (parent != the_task || the_mdi == nullptr))
         return refuse(), NULL_WIN;
     if (p->client == nullptr && parent != the_screen)
-        return refuse(), NULL_WIN; // an image window holds no children
+        return refuse(), NULL_WIN; // a printer page holds no children
 
     const QRect area = from_rect(*client);
     auto w = new_record(type, parent, flags, event_mask, eh, data);
@@ -510,15 +512,24 @@ win_id find_control(win_id parent, std::int16_t id)
     return NULL_WIN;
 }
 
-win_id create_image_window(std::int16_t type, win_id parent, int width, int height, int dpi)
+win_id create_page_window(std::int16_t type, win_id parent, const QSize& size, int dpi)
 {
-    if (checked_window(parent) == nullptr || width < 1 || height < 1 || dpi < 1)
+    if (checked_window(parent) == nullptr || size.isEmpty() || dpi < 1)
         return refuse(), NULL_WIN;
     auto w = new_record(type, parent, WSF_INVISIBLE, 0, nullptr, 0);
     w->dpi = dpi;
     w->qfont = make_font(w->font, dpi);
-    w->image = blank_image(QSize(width, height));
+    w->page = QRect(QPoint(0, 0), size);
     return add_record(std::move(w));
+}
+
+bool set_page_painter(win_id win, QPainter* painter)
+{
+    window_rec* w = checked_window(win);
+    if (w == nullptr || w->page.isEmpty())
+        return refuse();
+    w->page_painter = painter;
+    return true;
 }
 
 QImage* backing_image(win_id win)
