@@ -87,7 +87,7 @@ void alarms_draw(QPainter& p, QSize size)
     ui_check(p, QPoint(client.left() + 330, fy + 4), "&Correlate", true);
     ui_check(p, QPoint(client.left() + 414, fy + 4), "Show c&leared", true);
 
-    const std::array<alarm_row, 9> rows = {{
+    const std::array<alarm_row, 8> rows = {{
         {severity::critical, 0, {"Critical", "4117", "09:42:11", "leeds-rtr2", "Leeds", "Not responding, 17 folded", "Paged J. Pike"}},
         {severity::unreachable, 1, {"Folded", "4118", "09:42:40", "lds-hub34", "Leeds", "Unreachable via leeds-rtr2", "Folded"}},
         {severity::unreachable, 1, {"Folded", "4119", "09:42:41", "ws-3101", "Leeds", "Unreachable via leeds-rtr2", "Folded"}},
@@ -96,18 +96,17 @@ void alarms_draw(QPainter& p, QSize size)
         {severity::warning, 0, {"Warning", "4115", "09:31:50", "mcr-rtr1", "Manchester HQ", "Serial1 load 82% > 70%", "New"}},
         {severity::warning, 0, {"Warning", "4109", "08:57:09", "gla-hub2", "Glasgow", "Port 7: 2.1% CRC errors", "Ack P. Grant"}},
         {severity::warning, 0, {"Warning", "4106", "08:30:40", "BHM-FS1", "Birmingham", "Response 420 ms (base 90)", "Ack S. Hale"}},
-        {severity::minor, 0, {"Minor", "4098", "07:02:44", "gla-rtr1", "Glasgow", "Serial0: 1.2% errors", "Cleared 07:20"}},
     }};
-    const QRect list(client.left() + 3, fy + 26, client.width() - 6, 17 + 15 * 9 + 6);
+    const QRect list(client.left() + 3, fy + 26, client.width() - 6, 17 + 15 * static_cast<int>(rows.size()) + 6);
     alarm_table_draw(p, list, rows, 0);
 
     // The selected alarm in full, with the buttons that act on it.
-    const QRect detail(client.left() + 5, list.bottom() + 9, client.width() - 100, client.bottom() - list.bottom() - 11);
+    const QRect detail(client.left() + 5, list.bottom() + 9, client.width() - 112, client.bottom() - list.bottom() - 12);
     ui_group(p, detail, "Alarm 4117: leeds-rtr2");
     p.setFont(ui_font(11));
     const std::array<const char*, 3> lines = {
-        "Kestrel K-400 at Leeds, Wellington House, Floor 3: no answer to SNMP or",
-        "ICMP echo since 09:42:11. The alarms of the 17 devices behind it are folded in.",
+        "Kestrel K-400 at Leeds, Wellington House, segment Floor 3: no answer to SNMP",
+        "or ICMP echo since 09:42:11. The alarms of the 17 devices behind it are folded in.",
         "Paged J. Pike (on call) 09:43; the network manager at 09:57 unless acknowledged.",
     };
     int y = detail.top() + 7;
@@ -115,11 +114,15 @@ void alarms_draw(QPainter& p, QSize size)
         ui_text(p, QRect(detail.left() + 8, y, detail.width() - 12, 14), QString::fromLatin1(line));
         y += 14;
     }
+    // The three buttons share the height of the group, from its title line
+    // down, so that none reaches the status bar.
     const int bx = detail.right() + 10;
     const int bw = client.right() - bx - 5;
-    ui_button(p, QRect(bx, detail.top() - 4, bw, 21), "&Acknowledge", true);
-    ui_button(p, QRect(bx, detail.top() + 19, bw, 21), "Add &Note...");
-    ui_button(p, QRect(bx, detail.top() + 42, bw, 21), "Show on &Map");
+    const int bh = 21;
+    const int gap = (detail.bottom() - detail.top() + 5 - 3 * bh) / 2;
+    ui_button(p, QRect(bx, detail.top() - 4, bw, bh), "&Acknowledge", true);
+    ui_button(p, QRect(bx, detail.top() - 4 + bh + gap, bw, bh), "Add &Note...");
+    ui_button(p, QRect(bx, detail.top() - 4 + 2 * (bh + gap), bw, bh), "Show on &Map");
 }
 
 void notify_draw(QPainter& p, QSize size)
@@ -143,7 +146,7 @@ void notify_draw(QPainter& p, QSize size)
     constexpr std::array<ui_column, 4> columns = {{{"After", 48}, {"Action", 50}, {"To", 152}, {"By", 84}}};
     const std::array<const char*, 16> rows = {
         "0 min", "Page", "On-call engineer (rota LDS-A)", "Modem COM2",
-        "15 min", "Page", "Network manager, S. Hale", "Modem COM2",
+        "15 min", "Page", "Network manager, R. Castell", "Modem COM2",
         "15 min", "E-mail", "noc@greyfield.co.uk", "SMTP",
         "45 min", "E-mail", "IT Services director", "MAPI",
     };

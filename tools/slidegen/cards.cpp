@@ -3,6 +3,7 @@
 // pictures that are not screens of the console, so they share a navy
 // backdrop of their own.
 #include "icons.h"
+#include "map_sheet.h"
 #include "slides.h"
 #include "widgets.h"
 
@@ -16,40 +17,54 @@ struct net_node {
     bmp4_index state;
 };
 
+using net_link = std::pair<int, int>;
+
+// The meshes behind the title and the closing offer: each node sits where
+// no type, logo or panel covers it, which the generator checks.
+constexpr std::array<net_node, 14> title_nodes = {{
+    {30, 40, BMP4_LIME},   {120, 22, BMP4_LIME},  {230, 30, BMP4_YELLOW}, {330, 30, BMP4_LIME},
+    {445, 22, BMP4_LIME},  {560, 26, BMP4_RED},   {612, 118, BMP4_LIME},  {24, 168, BMP4_LIME},
+    {505, 166, BMP4_LIME}, {28, 262, BMP4_YELLOW}, {100, 294, BMP4_LIME}, {420, 296, BMP4_LIME},
+    {585, 250, BMP4_LIME}, {300, 166, BMP4_LIME},
+}};
+constexpr std::array<net_node, 14> closing_nodes = {{
+    {10, 30, BMP4_LIME},   {98, 8, BMP4_LIME},    {200, 8, BMP4_YELLOW},  {320, 12, BMP4_LIME},
+    {380, 40, BMP4_LIME},  {450, 15, BMP4_RED},   {498, 60, BMP4_LIME},   {8, 150, BMP4_LIME},
+    {470, 80, BMP4_LIME},  {10, 262, BMP4_YELLOW}, {250, 82, BMP4_LIME},  {420, 70, BMP4_LIME},
+    {500, 250, BMP4_LIME}, {500, 140, BMP4_LIME},
+}};
+constexpr std::array<net_link, 19> mesh_links = {{
+    {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {0, 7}, {7, 2}, {4, 8}, {8, 6}, {7, 9},
+    {9, 10}, {10, 13}, {13, 2}, {13, 4}, {13, 11}, {11, 8}, {11, 12}, {12, 6},
+}};
+
 // A faint mesh of managed nodes behind the big type: teal links on navy,
 // each node a small square in its alarm colour.
-void backdrop_draw(QPainter& p, QSize size)
+void backdrop_draw(QPainter& p, QSize size, const std::array<net_node, 14>& nodes)
 {
     ui_fill(p, QRect(QPoint(0, 0), size), BMP4_NAVY);
-    const std::array<net_node, 14> nodes = {{
-        {30, 40, BMP4_LIME},  {120, 22, BMP4_LIME},  {215, 70, BMP4_YELLOW},
-        {330, 30, BMP4_LIME},             {440, 58, BMP4_LIME},  {560, 26, BMP4_RED},
-        {600, 120, BMP4_LIME},            {70, 150, BMP4_LIME},  {505, 170, BMP4_LIME},
-        {28, 262, BMP4_YELLOW},           {170, 250, BMP4_LIME}, {400, 262, BMP4_LIME},
-        {585, 250, BMP4_LIME},            {290, 150, BMP4_LIME},
-    }};
-    const std::array<std::pair<int, int>, 19> links = {{
-        {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {0, 7}, {7, 2}, {4, 8}, {8, 6}, {7, 9},
-        {9, 10}, {10, 13}, {13, 2}, {13, 4}, {13, 11}, {11, 8}, {11, 12}, {12, 6},
-    }};
-    const double sx = size.width() / 628.0, sy = size.height() / 362.0;
-    auto at = [&](const net_node& n) { return QPoint(static_cast<int>(n.x * sx), static_cast<int>(n.y * sy)); };
+    auto at = [&](int i) {
+        const net_node& n = nodes[static_cast<std::size_t>(i)];
+        return QPoint(n.x, n.y);
+    };
     p.setPen(ui_c(BMP4_TEAL));
-    for (const auto& [a, b] : links)
-        p.drawLine(at(nodes[static_cast<std::size_t>(a)]), at(nodes[static_cast<std::size_t>(b)]));
+    for (const auto& [a, b] : mesh_links)
+        p.drawLine(at(a), at(b));
     for (const net_node& n : nodes) {
-        const QPoint c = at(n);
-        const QRect r(c.x() - 3, c.y() - 3, 7, 7);
+        const QRect r(n.x - 3, n.y - 3, 7, 7);
         ui_fill(p, r, n.state);
         ui_outline(p, r, BMP4_BLACK);
+        sheet_note_node(p, r);
     }
 }
 
-// Text with a one-pixel black shadow, so that it stands off the mesh.
+// Text with a one-pixel black shadow, so that it stands off the mesh; the
+// mesh's links may run behind it, but none of its nodes may sit on it.
 void shadow_text(QPainter& p, QRect r, const QString& text, int flags, bmp4_index colour)
 {
     ui_text(p, r.translated(2, 2), text, flags, BMP4_BLACK);
     ui_text(p, r, text, flags, colour);
+    sheet_note_label(p, sheet_ink_box(p, r, flags, text).adjusted(-2, -2, 4, 4), text);
 }
 
 // A silver band across the foot of a backdrop slide.
@@ -66,9 +81,10 @@ QRect foot_band(QPainter& p, QSize size, int height)
 
 void title_draw(QPainter& p, QSize size)
 {
-    backdrop_draw(p, size);
+    backdrop_draw(p, size, title_nodes);
     const int w = size.width();
     icon_logo(p, QRect(48, 58, 96, 96));
+    sheet_note_label(p, QRect(48, 58, 96, 96), "logo");
 
     p.setFont(ui_serif(84, true));
     shadow_text(p, QRect(164, 44, 380, 96), "Tavimor", Qt::AlignLeft | Qt::AlignVCenter, BMP4_WHITE);
@@ -92,6 +108,7 @@ void title_draw(QPainter& p, QSize size)
                 BMP4_WHITE);
 
     const QRect band = foot_band(p, size, 52);
+    sheet_note_label(p, band, "foot band");
     p.setFont(ui_serif(20, true));
     ui_text(p, QRect(14, band.top() + 4, 330, 26), "Orvane Systems Ltd.", Qt::AlignLeft | Qt::AlignVCenter,
             BMP4_NAVY);
@@ -132,7 +149,7 @@ void maker_draw(QPainter& p, QSize size)
     ui_group(p, lic, "Licence");
     const std::array<std::pair<const char*, const char*>, 5> facts = {{
         {"Licensed to:", "Greyfield Insurance, IT Services"},
-        {"Edition:", "Enterprise, up to 5,000 devices"},
+        {"Edition:", "Enterprise, up to 1,500 devices"},
         {"Modules:", "Discover, Map, Alarms, Performance,"},
         {"", "Inventory, Reports"},
         {"Collectors:", "6 licensed, 5 connected"},
@@ -225,9 +242,10 @@ void overview_draw(QPainter& p, QSize size)
 
 void closing_draw(QPainter& p, QSize size)
 {
-    backdrop_draw(p, size);
+    backdrop_draw(p, size, closing_nodes);
     const int w = size.width();
     icon_logo(p, QRect(22, 16, 56, 56));
+    sheet_note_label(p, QRect(22, 16, 56, 56), "logo");
     p.setFont(ui_serif(40, true));
     shadow_text(p, QRect(92, 12, w - 100, 44), "Tavimor 3.0", Qt::AlignLeft | Qt::AlignVCenter, BMP4_WHITE);
     p.setFont(ui_font(15, true));
@@ -239,6 +257,7 @@ void closing_draw(QPainter& p, QSize size)
     ui_fill(p, panel, BMP4_SILVER);
     ui_outline(p, panel, BMP4_BLACK);
     ui_bevel(p, panel.adjusted(1, 1, -1, -1), true, 2);
+    sheet_note_label(p, panel.adjusted(0, 0, 4, 4), "price panel");
     p.setFont(ui_font(12, true));
     ui_text(p, QRect(panel.left() + 12, panel.top() + 6, 300, 18), "List prices, US dollars, March 1995",
             Qt::AlignLeft | Qt::AlignVCenter, BMP4_NAVY);
@@ -248,8 +267,8 @@ void closing_draw(QPainter& p, QSize size)
         {"Tavimor Enterprise, all six modules, up to 1,500 devices", "$11,500"},
         {"Tavimor Enterprise, all six modules, up to 5,000 devices", "$19,500"},
         {"Collector licence, each", "$895"},
-        {"Support and updates, a year, of the licence price", "15 %"},
-        {"Upgrade from Tavimor 2.x, of the new price", "40 %"},
+        {"Support and updates, a year, of the licence price", "15%"},
+        {"Upgrade from Tavimor 2.x, of the new price", "40%"},
     }};
     int y = panel.top() + 28;
     for (std::size_t i = 0; i < prices.size(); ++i) {
@@ -264,10 +283,11 @@ void closing_draw(QPainter& p, QSize size)
     }
 
     const QRect band = foot_band(p, size, 66);
+    sheet_note_label(p, band, "foot band");
     p.setFont(ui_font(13, true));
     ui_text(p, QRect(0, band.top() + 5, w, 18), "Free evaluation copy and brochure:", Qt::AlignCenter, BMP4_NAVY);
     p.setFont(ui_font(13));
-    ui_text(p, QRect(0, band.top() + 24, w, 18), "North America 1-800-555-0177  (Burlington, Massachusetts)",
+    ui_text(p, QRect(0, band.top() + 24, w, 18), "North America 1-800-555-0177  (Orvane Systems Inc., Burlington)",
             Qt::AlignCenter);
     ui_text(p, QRect(0, band.top() + 42, w, 18), "Europe +44 1223 555 0140  (Orvane Systems Ltd., Cambridge)",
             Qt::AlignCenter);

@@ -1,7 +1,9 @@
-// A discovery run in progress over the whole company network, and the
-// collectors that poll the remote sites for the station.
+// The result of last night's scheduled discovery of the whole company
+// network, and the collectors that poll the largest remote sites for the
+// station.
 #include "console.h"
 #include "icons.h"
+#include "map_sheet.h"
 #include "slides.h"
 #include "widgets.h"
 
@@ -37,26 +39,27 @@ void discovery_draw(QPainter& p, QSize size)
 
     const QRect when(l, how.bottom() + 12, where.width(), client.bottom() - how.bottom() - 18);
     ui_group(p, when, "&When");
-    ui_radio(p, QPoint(when.left() + 8, when.top() + 11), "Now", true);
-    ui_radio(p, QPoint(when.left() + 62, when.top() + 11), "Every night at", false);
+    ui_radio(p, QPoint(when.left() + 8, when.top() + 11), "Now", false);
+    ui_radio(p, QPoint(when.left() + 62, when.top() + 11), "Every night at", true);
     ui_field(p, QRect(when.left() + 160, when.top() + 8, 48, 19), "01:30");
 
-    // Right: the run under way.
+    // Right: what the night's run found. It counts workstations that are
+    // mapped but not polled, so it finds more than the 1,400 managed devices.
     const QRect run(mid, client.top() + 10, r - mid, 176);
-    ui_group(p, run, "Progress");
+    ui_group(p, run, "Last run");
     p.setFont(ui_font(11));
-    ui_text(p, QRect(run.left() + 8, run.top() + 8, run.width() - 16, 14), "Scanning 10.20.4.0 (Glasgow)");
-    ui_progress(p, QRect(run.left() + 8, run.top() + 24, run.width() - 16, 18), 0.64);
-    ui_text(p, QRect(run.left() + 8, run.top() + 44, run.width() - 16, 14), "Started 09:02, 23 of 36 subnets");
+    ui_text(p, QRect(run.left() + 8, run.top() + 8, run.width() - 16, 14), "Tuesday 14 March, by the schedule");
+    ui_progress(p, QRect(run.left() + 8, run.top() + 24, run.width() - 16, 18), 1.0);
+    ui_text(p, QRect(run.left() + 8, run.top() + 44, run.width() - 16, 14), "01:30 to 02:14, 52 of 52 subnets");
 
     const std::array<std::pair<const char*, const char*>, 8> found = {{
-        {"Routers", "38"},
-        {"Bridges and switches", "21"},
-        {"Hubs", "164"},
-        {"Servers", "57"},
-        {"Printers", "88"},
-        {"Workstations", "1,410"},
-        {"Total", "1,778"},
+        {"Routers", "47"},
+        {"Bridges and switches", "24"},
+        {"Hubs", "171"},
+        {"Servers", "63"},
+        {"Printers", "92"},
+        {"Workstations", "1,390"},
+        {"Total", "1,787"},
         {"New since last run", "6"},
     }};
     int y = run.top() + 62;
@@ -73,7 +76,7 @@ void discovery_draw(QPainter& p, QSize size)
 
     const int bw = (r - mid - 8) / 2;
     const int by = run.bottom() + 10;
-    ui_button(p, QRect(mid, by, bw, 23), "&Stop");
+    ui_button(p, QRect(mid, by, bw, 23), "&Run Now");
     ui_button(p, QRect(mid + bw + 8, by, bw, 23), "Show on &Map", true);
     ui_button(p, QRect(mid, by + 29, bw, 23), "&Schedule...");
     ui_button(p, QRect(mid + bw + 8, by + 29, bw, 23), "Close");
@@ -85,13 +88,14 @@ void collectors_draw(QPainter& p, QSize size)
                                  {glyph_kind::open, glyph_kind::print, glyph_kind::graph, glyph_kind::table,
                                   glyph_kind::help},
                                  {2, 4});
-    ui_status_bar(p, client, {{150, "5 of 6 reporting"}, {0, "WAN traffic today: 1.9 MB of summaries"}});
+    ui_status_bar(p, client, {{150, "5 of 6 reporting"}, {0, "WAN load of the collectors today: 11.9 kbit/s"}});
     ui_fill(p, client, BMP4_SILVER);
 
-    // The station at headquarters and the collectors at the remote sites,
-    // hung off the company's WAN.
-    const QRect map = ui_sunken_box(p, QRect(client.left() + 3, client.top() + 3, client.width() - 6, 98));
-    const int bus = map.top() + 48;
+    // The station at headquarters and the collectors at the six largest
+    // remote sites, hung off the company's WAN; each label sits beside its
+    // icon, clear of the bus and of the drop to it.
+    const QRect map = ui_sunken_box(p, QRect(client.left() + 3, client.top() + 3, client.width() - 6, 80));
+    const int bus = map.top() + 45;
     struct remote {
         const char* site;
         int x;
@@ -100,41 +104,45 @@ void collectors_draw(QPainter& p, QSize size)
         bmp4_index state;
     };
     const std::array<remote, 6> remotes = {{
-        {"Leeds", 150, true, BMP4_LIME, icon_normal},
-        {"Glasgow", 215, false, BMP4_LIME, icon_normal},
-        {"Birmingham", 280, true, BMP4_LIME, icon_normal},
-        {"London City", 345, false, BMP4_YELLOW, icon_normal},
-        {"Bristol", 410, true, BMP4_LIME, icon_normal},
-        {"Newcastle", 460, false, BMP4_RED, icon_unreachable},
+        {"Leeds", 130, true, BMP4_LIME, icon_normal},
+        {"Glasgow", 180, false, BMP4_LIME, icon_normal},
+        {"Birmingham", 240, true, BMP4_LIME, icon_normal},
+        {"London City", 290, false, BMP4_YELLOW, icon_normal},
+        {"Bristol", 350, true, BMP4_LIME, icon_normal},
+        {"Newcastle", 400, false, BMP4_RED, icon_unreachable},
     }};
-    const QPoint station(map.left() + 46, bus + 20);
+    const QPoint station(map.left() + 46, bus + 19);
     icon_link(p, QPoint(station.x(), bus), QPoint(map.right() - 12, bus), BMP4_SILVER, 5);
     p.setFont(ui_font(10, true));
-    ui_text(p, QRect(map.left() + 8, bus - 19, 120, 12), "Greyfield WAN", Qt::AlignLeft, BMP4_NAVY);
+    const QString wan = "Greyfield WAN";
+    const QRect wan_box(map.left() + 8, bus - 19, QFontMetrics(p.font()).horizontalAdvance(wan) + 2, 12);
+    ui_text(p, wan_box, wan, Qt::AlignLeft, BMP4_NAVY);
+    sheet_note_label(p, wan_box, wan);
     icon_link(p, QPoint(station.x(), bus), station, BMP4_LIME, 2);
-    icon_device(p, station, icon_kind::station, icon_normal, "Station mcr-nms1");
+    icon_device(p, station, icon_kind::station, icon_normal, "Station mcr-nms1", label_side::right);
     for (const remote& c : remotes) {
-        const QPoint at(map.left() + c.x, c.above ? map.top() + 17 : bus + 20);
+        const QPoint at(map.left() + c.x, c.above ? map.top() + 16 : bus + 19);
         icon_link(p, QPoint(at.x(), bus), at, c.link, 2);
-        icon_device(p, at, icon_kind::collector, c.state, QString::fromLatin1(c.site));
+        icon_device(p, at, icon_kind::collector, c.state, QString::fromLatin1(c.site), label_side::right);
     }
 
+    // The load is each collector's average since midnight: about 1.3 kbit/s
+    // for a hundred devices, less for Newcastle, silent since 08:11.
     constexpr std::array<ui_column, 6> columns = {{
         {"Site", 78},
         {"Host", 128},
         {"Devices", 50},
         {"Last report", 68},
-        {"Today", 50},
+        {"kbit/s", 50},
         {"State", 104},
     }};
-    const std::array<const char*, 42> rows = {
-        "Newcastle", "386 PC, DOS 5", "176", "08:11", "74 KB", "Silent: WAN down",
-        "Leeds", "386 PC, DOS 5", "412", "09:44", "310 KB", "Reporting",
-        "Glasgow", "386 PC, DOS 5", "268", "09:44", "204 KB", "Reporting",
-        "Birmingham", "SPARCstation, SunOS", "355", "09:43", "262 KB", "Reporting",
-        "London City", "HP 9000/700, HP-UX 9", "290", "09:44", "233 KB", "Reporting",
-        "Bristol", "386 PC, DOS 5", "198", "09:44", "151 KB", "Reporting",
-        "Manchester HQ", "polled by the station", "601", "09:45", "-", "Station",
+    const std::array<const char*, 36> rows = {
+        "Newcastle", "386 PC, DOS 5", "96", "08:11", "1.1", "Silent: WAN down",
+        "Leeds", "386 PC, DOS 5", "212", "09:44", "2.8", "Reporting",
+        "Glasgow", "386 PC, DOS 5", "148", "09:44", "1.9", "Reporting",
+        "Birmingham", "SPARCstation, SunOS", "164", "09:43", "2.1", "Reporting",
+        "London City", "HP 9000/700, HP-UX 9", "188", "09:44", "2.4", "Reporting",
+        "Bristol", "386 PC, DOS 5", "120", "09:44", "1.6", "Reporting",
     };
     ui_list(p, QRect(client.left() + 3, map.bottom() + 6, client.width() - 6, client.bottom() - map.bottom() - 8),
             columns, rows, 0, 14);

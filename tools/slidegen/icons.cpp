@@ -1,5 +1,6 @@
 #include "icons.h"
 
+#include "map_sheet.h"
 #include "widgets.h"
 
 #include <QPolygon>
@@ -144,7 +145,7 @@ void cloud(QPainter& p, QPoint c, bmp4_index status)
 
 } // namespace
 
-void icon_device(QPainter& p, QPoint c, icon_kind kind, bmp4_index status, const QString& label)
+void icon_device(QPainter& p, QPoint c, icon_kind kind, bmp4_index status, const QString& label, label_side side)
 {
     switch (kind) {
     case icon_kind::router: router(p, c, status); break;
@@ -163,16 +164,31 @@ void icon_device(QPainter& p, QPoint c, icon_kind kind, bmp4_index status, const
     p.setFont(ui_font(10));
     const QFontMetrics fm(p.font());
     const int w = fm.horizontalAdvance(label) + 4;
-    const QRect r(c.x() - w / 2, c.y() + 15, w, fm.height());
+    const int h = fm.height();
+    // Beside the icon the label keeps clear of its widest body (34 pixels).
+    QRect r;
+    switch (side) {
+    case label_side::below: r = QRect(c.x() - w / 2, c.y() + 15, w, h); break;
+    case label_side::above: r = QRect(c.x() - w / 2, c.y() - 15 - h, w, h); break;
+    case label_side::right: r = QRect(c.x() + 20, c.y() - h / 2, w, h); break;
+    case label_side::left: r = QRect(c.x() - 20 - w, c.y() - h / 2, w, h); break;
+    }
     ui_fill(p, r, BMP4_WHITE);
     ui_text(p, r, label, Qt::AlignCenter);
+    sheet_note_label(p, r, label);
 }
 
-void icon_link(QPainter& p, QPoint a, QPoint b, bmp4_index load, int width)
+void icon_link_sample(QPainter& p, QPoint a, QPoint b, bmp4_index load, int width)
 {
     // A black casing keeps yellow and lime links visible on white.
     line(p, a.x(), a.y(), b.x(), b.y(), BMP4_BLACK, width + 2);
     line(p, a.x(), a.y(), b.x(), b.y(), load, width);
+}
+
+void icon_link(QPainter& p, QPoint a, QPoint b, bmp4_index load, int width)
+{
+    icon_link_sample(p, a, b, load, width);
+    sheet_note_link(p, a, b, width + 2);
 }
 
 void icon_glyph(QPainter& p, QRect r, glyph_kind kind)

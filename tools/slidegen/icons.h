@@ -27,11 +27,23 @@ inline constexpr bmp4_index icon_warning = BMP4_YELLOW;
 inline constexpr bmp4_index icon_critical = BMP4_RED;
 inline constexpr bmp4_index icon_unreachable = BMP4_GREY;
 
+// Where a device's label goes: beneath the icon, or beside it where a link
+// leaves the icon downwards.
+enum class label_side {
+    below,
+    above,
+    right,
+    left,
+};
+
 // A device icon of about 34 x 24 pixels centred on c, its body in the
-// status colour, with the label beneath (none if label is empty).
-void icon_device(QPainter& p, QPoint c, icon_kind kind, bmp4_index status, const QString& label = {});
+// status colour, with its label (none if label is empty) on the given side.
+void icon_device(QPainter& p, QPoint c, icon_kind kind, bmp4_index status, const QString& label = {},
+                 label_side side = label_side::below);
 // A link between two icons, three pixels wide, in the colour of its load.
 void icon_link(QPainter& p, QPoint a, QPoint b, bmp4_index load, int width = 3);
+// The sample of a link in a legend: drawn like one, but no link of the map.
+void icon_link_sample(QPainter& p, QPoint a, QPoint b, bmp4_index load, int width = 3);
 
 enum class glyph_kind {
     open,

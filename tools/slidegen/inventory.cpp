@@ -13,9 +13,9 @@ constexpr std::array<ui_column, 6> device_columns = {{
     {"Device", 68},
     {"Type", 84},
     {"Maker and model", 102},
-    {"Serial", 68},
-    {"Software", 84},
-    {"Location", 108},
+    {"Serial", 64},
+    {"Software", 74},
+    {"Location", 122},
 }};
 
 } // namespace
@@ -26,7 +26,7 @@ void inventory_draw(QPainter& p, QSize size)
                                  {glyph_kind::open, glyph_kind::print, glyph_kind::find, glyph_kind::table,
                                   glyph_kind::note, glyph_kind::report, glyph_kind::help},
                                  {2, 5, 6});
-    ui_status_bar(p, client, {{112, "Leeds: 412 devices"}, {124, "Inventory: 2,300"}, {132, "14 changes this week"},
+    ui_status_bar(p, client, {{112, "Leeds: 212 devices"}, {124, "Inventory: 1,400"}, {132, "14 changes this week"},
                               {0, "Read at 01:30"}});
     ui_fill(p, client, BMP4_SILVER);
 

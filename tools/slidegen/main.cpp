@@ -1,6 +1,7 @@
 // slidegen <output-dir>: draws the fourteen slide pictures of the
 // demonstration and writes them as slide300.bmp ... slide313.bmp.
 #include "bmp4.h"
+#include "map_sheet.h"
 #include "slides.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,10 +55,18 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const slide_entry& s : slide_table) {
         QImage image = bmp4_canvas(s.width, s.height, BMP4_SILVER);
+        sheet_begin();
         {
             QPainter p(&image);
             bmp4_prepare_painter(p);
             s.draw(p, image.size());
+        }
+        const std::vector<std::string> faults = sheet_faults();
+        for (const std::string& f : faults)
+            std::fprintf(stderr, "slidegen: slide %d: %s\n", s.id, f.c_str());
+        if (!faults.empty()) {
+            ++failures;
+            continue;
         }
         // A blended pixel would be snapped to some unrelated palette colour;
         // refuse the picture rather than write stray dots.

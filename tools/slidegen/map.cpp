@@ -1,5 +1,6 @@
 #include "console.h"
 #include "icons.h"
+#include "map_sheet.h"
 #include "slides.h"
 #include "widgets.h"
 
@@ -94,22 +95,39 @@ void legend_draw(QPainter& p, QRect r)
         {BMP4_GREY, "Unknown"},
     }};
     for (const auto& [colour, name] : links) {
-        icon_link(p, QPoint(r.left() + 7, y + 5), QPoint(r.left() + 18, y + 5), colour, 2);
+        icon_link_sample(p, QPoint(r.left() + 7, y + 5), QPoint(r.left() + 18, y + 5), colour, 2);
         ui_text(p, QRect(r.left() + 22, y - 1, r.width() - 24, 12), QString::fromLatin1(name));
         y += 11;
     }
+    sheet_note_label(p, r, "legend");
 }
 
-// The label sits at fraction at of the way from a to b.
-void link_label(QPainter& p, QPoint a, QPoint b, const char* text, double at = 0.5)
+// The drawn width of a map link: three pixels and the casing.
+constexpr int link_band = 5;
+
+// Which way a link's label is pushed off the link: up or down for a flat
+// link, left or right for a steep one.
+enum class link_side { above, below, left, right };
+
+// The label of a link sits beside it, at fraction at of the way from a to
+// b, pushed off the link until it clears the link's band by a pixel.
+void link_label(QPainter& p, QPoint a, QPoint b, const char* text, link_side side, double at = 0.5)
 {
     p.setFont(ui_font(10));
     const QFontMetrics fm(p.font());
     const QString t = QString::fromLatin1(text);
     const QPoint m = a + (b - a) * at;
-    const QRect r(m.x() - fm.horizontalAdvance(t) / 2 - 1, m.y() - 6, fm.horizontalAdvance(t) + 3, 12);
+    const int w = fm.horizontalAdvance(t) + 3;
+    const QPoint step = side == link_side::above ? QPoint(0, -1)
+                        : side == link_side::below ? QPoint(0, 1)
+                        : side == link_side::left  ? QPoint(-1, 0)
+                                                   : QPoint(1, 0);
+    QRect r(m.x() - w / 2, m.y() - 6, w, 12);
+    while (sheet_box_meets_link(r.adjusted(-1, -1, 1, 1), a, b, link_band))
+        r.translate(step);
     ui_fill(p, r, BMP4_WHITE);
     ui_text(p, r, t, Qt::AlignCenter, BMP4_NAVY);
+    sheet_note_label(p, r, t);
 }
 
 // The map window with the tool buttons of every map level.
@@ -127,7 +145,7 @@ QRect map_frame(QPainter& p, QSize size, const QString& title)
 void map_network_draw(QPainter& p, QSize size)
 {
     QRect client = map_frame(p, size, "Tavimor Map - GREYFIELD: Network (41 sites)");
-    ui_status_bar(p, client, {{88, "41 sites"}, {104, "2,300 devices"}, {150, "2 critical, 3 warning"}, {0, "Collectors: 5 of 6 reporting"}});
+    ui_status_bar(p, client, {{88, "41 sites"}, {104, "1,400 devices"}, {150, "2 critical, 3 warning"}, {0, "Collectors: 5 of 6 reporting"}});
     ui_fill(p, client, BMP4_SILVER);
 
     const QRect tree(client.left() + 2, client.top() + 2, 160, client.height() - 4);
@@ -161,9 +179,10 @@ void map_network_draw(QPainter& p, QSize size)
     p.setClipRect(map);
     const int ox = map.left(), oy = map.top();
     auto at = [&](int x, int y) { return QPoint(ox + x, oy + y); };
-    const QPoint hq = at(110, 88), leeds = at(205, 75), glasgow = at(40, 22), newcastle = at(255, 22);
-    const QPoint bristol = at(70, 162), cardiff = at(26, 124), birmingham = at(160, 130), norwich = at(372, 150);
-    const QPoint london = at(298, 160), southampton = at(200, 168);
+    // Roughly where the sites lie, with the North Sea left for the legend.
+    const QPoint glasgow = at(45, 24), newcastle = at(250, 22), leeds = at(205, 70), hq = at(150, 125);
+    const QPoint cardiff = at(25, 165), bristol = at(70, 180), birmingham = at(200, 160);
+    const QPoint southampton = at(225, 185), london = at(320, 170), norwich = at(372, 150);
     icon_link(p, hq, leeds, BMP4_LIME);
     icon_link(p, hq, birmingham, BMP4_LIME);
     icon_link(p, hq, bristol, BMP4_LIME);
@@ -172,24 +191,23 @@ void map_network_draw(QPainter& p, QSize size)
     icon_link(p, leeds, glasgow, BMP4_LIME);
     icon_link(p, leeds, newcastle, BMP4_RED);
     icon_link(p, bristol, cardiff, BMP4_LIME);
-    icon_link(p, london, norwich, BMP4_LIME, 2);
-    icon_link(p, leeds, norwich, BMP4_LIME, 2);
-    link_label(p, hq, london, "T1 82%");
-    link_label(p, hq, leeds, "512k 64%");
-    link_label(p, leeds, glasgow, "256k 47%");
-    link_label(p, hq, bristol, "256k 21%");
-    link_label(p, leeds, newcastle, "down 08:12", 0.35);
+    icon_link(p, london, norwich, BMP4_LIME);
+    link_label(p, hq, london, "2M 82%", link_side::above, 0.6);
+    link_label(p, hq, leeds, "512k 64%", link_side::left);
+    link_label(p, leeds, glasgow, "256k 47%", link_side::below);
+    link_label(p, hq, bristol, "256k 21%", link_side::left, 0.3);
+    link_label(p, leeds, newcastle, "down 08:12", link_side::left);
 
-    icon_device(p, hq, icon_kind::site, icon_warning, "Manchester HQ");
-    icon_device(p, leeds, icon_kind::site, icon_critical, "Leeds");
+    icon_device(p, hq, icon_kind::site, icon_warning, "Manchester HQ", label_side::left);
+    icon_device(p, leeds, icon_kind::site, icon_critical, "Leeds", label_side::right);
     icon_device(p, glasgow, icon_kind::site, icon_warning, "Glasgow");
-    icon_device(p, newcastle, icon_kind::site, icon_unreachable, "Newcastle");
-    icon_device(p, bristol, icon_kind::site, icon_normal, "Bristol");
-    icon_device(p, cardiff, icon_kind::site, icon_normal, "Cardiff");
-    icon_device(p, birmingham, icon_kind::site, icon_warning, "Birmingham");
+    icon_device(p, newcastle, icon_kind::site, icon_unreachable, "Newcastle", label_side::left);
+    icon_device(p, bristol, icon_kind::site, icon_normal, "Bristol", label_side::right);
+    icon_device(p, cardiff, icon_kind::site, icon_normal, "Cardiff", label_side::above);
+    icon_device(p, birmingham, icon_kind::site, icon_warning, "Birmingham", label_side::left);
     icon_device(p, norwich, icon_kind::site, icon_normal, "Norwich");
     icon_device(p, london, icon_kind::site, icon_normal, "London City");
-    icon_device(p, southampton, icon_kind::site, icon_normal, "Southampton");
+    icon_device(p, southampton, icon_kind::site, icon_normal, "Southampton", label_side::left);
 
     legend_draw(p, QRect(map.right() - 102, map.top() + 2, 100, 133));
     p.restore();
@@ -197,55 +215,57 @@ void map_network_draw(QPainter& p, QSize size)
 
 void map_segment_draw(QPainter& p, QSize size)
 {
-    QRect client = map_frame(p, size, "Tavimor Map - LEEDS: Wellington House, Floor 3");
-    ui_status_bar(p, client, {{140, "Floor 3: 64 devices"}, {180, "leeds-rtr2: Critical"}, {0, "Last poll 09:44:05"}});
+    QRect client = map_frame(p, size, "Tavimor Map - LEEDS: Wellington House, segment Floor 3");
+    ui_status_bar(p, client, {{150, "Segment Floor 3: 64 devices"}, {170, "leeds-rtr2: Critical"}, {0, "Last poll 09:44:05"}});
     const QRect map = ui_sunken_box(p, QRect(client.left() + 2, client.top() + 2, client.width() - 4, client.height() - 4));
     p.save();
     p.setClipRect(map);
     const int ox = map.left(), oy = map.top();
     auto at = [&](int x, int y) { return QPoint(ox + x, oy + y); };
 
-    // The backbone: a thick bar across the floor, as segments were drawn.
-    const int spine = 58;
+    // The backbone: a thick bar across the segment, as segments were drawn;
+    // the device window the operator opened on the failed router floats in
+    // the band above it, clear of every link.
+    const int spine = 80;
     icon_link(p, at(14, spine), at(576, spine), BMP4_LIME, 5);
     p.setFont(ui_font(10, true));
-    ui_text(p, QRect(ox + 16, oy + spine - 19, 260, 12), "Backbone 10.12.3.0  Ethernet  38%", Qt::AlignLeft, BMP4_NAVY);
+    const QString backbone = "Backbone 10.12.3.0  Ethernet  38%";
+    const QRect backbone_box(ox + 16, oy + spine - 19, QFontMetrics(p.font()).horizontalAdvance(backbone) + 2, 12);
+    ui_text(p, backbone_box, backbone, Qt::AlignLeft, BMP4_NAVY);
+    sheet_note_label(p, backbone_box, backbone);
 
-    const QPoint core = at(500, 22), rtr2 = at(80, 110), hub2 = at(80, 178);
-    const QPoint hub1 = at(372, 110), sw = at(505, 110);
-    const QPoint prn = at(455, 190), nt2 = at(505, 190), fs1 = at(558, 190);
-    icon_link(p, core, at(500, spine), BMP4_LIME);
-    icon_link(p, rtr2, at(80, spine), BMP4_RED);
-    icon_link(p, hub1, at(372, spine), BMP4_LIME);
-    icon_link(p, sw, at(505, spine), BMP4_LIME);
+    const QPoint core = at(520, 30), rtr2 = at(110, 128), hub2 = at(110, 176);
+    const QPoint hub1 = at(350, 128), sw = at(485, 128);
+    const QPoint prn = at(440, 198), nt2 = at(490, 198), fs1 = at(540, 198);
+    icon_link(p, core, at(520, spine), BMP4_LIME);
+    icon_link(p, rtr2, at(110, spine), BMP4_RED);
+    icon_link(p, hub1, at(350, spine), BMP4_LIME);
+    icon_link(p, sw, at(485, spine), BMP4_LIME);
     icon_link(p, sw, fs1, BMP4_LIME);
     icon_link(p, sw, nt2, BMP4_YELLOW);
     icon_link(p, sw, prn, BMP4_LIME);
     icon_link(p, rtr2, hub2, BMP4_GREY);
     const std::array<const char*, 4> names = {"ws-3101", "ws-3102", "ws-3103", "ws-3104"};
     for (int i = 0; i < 4; ++i) {
-        icon_link(p, hub1, at(318 + i * 34, 182), BMP4_LIME, 1);
-        icon_link(p, hub2, at(28 + i * 52, 228), BMP4_GREY, 1);
+        icon_link(p, hub1, at(296 + i * 34, 198), BMP4_LIME, 1);
+        icon_link(p, hub2, at(30 + i * 52, 222), BMP4_GREY, 1);
     }
 
-    icon_device(p, core, icon_kind::router, icon_normal, "leeds-rtr1  K-900");
-    icon_device(p, rtr2, icon_kind::router, icon_critical, "leeds-rtr2  K-400");
-    icon_device(p, sw, icon_kind::switch_, icon_normal, "lds-sw3  BL-32");
-    icon_device(p, hub1, icon_kind::hub, icon_normal, "lds-hub31  FH-24");
-    icon_device(p, hub2, icon_kind::hub, icon_unreachable, "lds-hub34  FH-12");
+    icon_device(p, core, icon_kind::router, icon_normal, "leeds-rtr1  K-900", label_side::left);
+    icon_device(p, rtr2, icon_kind::router, icon_critical, "leeds-rtr2  K-400", label_side::right);
+    icon_device(p, sw, icon_kind::switch_, icon_normal, "lds-sw3  BL-32", label_side::right);
+    icon_device(p, hub1, icon_kind::hub, icon_normal, "lds-hub31  FH-24", label_side::left);
+    icon_device(p, hub2, icon_kind::hub, icon_unreachable, "lds-hub34  FH-12", label_side::right);
     icon_device(p, fs1, icon_kind::server, icon_normal, "LDS-FS1");
     icon_device(p, nt2, icon_kind::server, icon_warning, "LDS-NT2");
     icon_device(p, prn, icon_kind::printer, icon_normal, "lds-prn3");
     for (int i = 0; i < 4; ++i) {
-        icon_device(p, at(318 + i * 34, 182), icon_kind::workstation, icon_normal);
-        icon_device(p, at(28 + i * 52, 228), icon_kind::workstation, icon_unreachable,
+        icon_device(p, at(296 + i * 34, 198), icon_kind::workstation, icon_normal);
+        icon_device(p, at(30 + i * 52, 222), icon_kind::workstation, icon_unreachable,
                     QString::fromLatin1(names[static_cast<std::size_t>(i)]));
     }
 
-    // The device window the operator opened on the failed router.
-    const QRect pop(ox + 128, oy + 84, 192, 62);
-    p.setPen(ui_c(BMP4_BLACK));
-    p.drawLine(rtr2 + QPoint(17, 0), QPoint(pop.left(), rtr2.y()));
+    const QRect pop(ox + 214, oy + 6, 192, 62);
     ui_fill(p, pop.translated(3, 3), BMP4_BLACK);
     ui_fill(p, pop, BMP4_YELLOW);
     ui_outline(p, pop, BMP4_BLACK);
@@ -255,5 +275,6 @@ void map_segment_draw(QPainter& p, QSize size)
     ui_text(p, QRect(pop.left() + 5, pop.top() + 16, 184, 14), "Critical: not responding since 09:42");
     ui_text(p, QRect(pop.left() + 5, pop.top() + 30, 184, 14), "17 devices behind it unreachable");
     ui_text(p, QRect(pop.left() + 5, pop.top() + 44, 184, 14), "Alarm 4117, not yet acknowledged");
+    sheet_note_label(p, pop.adjusted(0, 0, 3, 3), "leeds-rtr2 window");
     p.restore();
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Tuesday's baseline for the T1 from Manchester to London, percent by hour:
+// Tuesday's baseline for the 2 Mbit/s line from Manchester to London, percent by hour:
 // the night backup at two, the working day from eight, a dip at lunch.
 constexpr std::array<double, 25> baseline_by_hour = {
     8, 12, 38, 30, 10, 6, 6, 9, 34, 52, 57, 60, 48, 45, 55, 58, 54, 40, 22, 14, 11, 9, 8, 8, 8,
@@ -107,7 +107,7 @@ void threshold_line(QPainter& p, const graph_area& g, double value, const char* 
 
 void performance_draw(QPainter& p, QSize size)
 {
-    QRect client = console_frame(p, size, "Tavimor Performance - mcr-rtr1 Serial1: T1 to London City",
+    QRect client = console_frame(p, size, "Tavimor Performance - mcr-rtr1 Serial1: 2 Mbit/s to London City",
                                  {glyph_kind::open, glyph_kind::print, glyph_kind::graph, glyph_kind::zoom_in,
                                   glyph_kind::zoom_out, glyph_kind::table, glyph_kind::bell, glyph_kind::help},
                                  {2, 5, 7});
@@ -183,7 +183,7 @@ void performance_draw(QPainter& p, QSize size)
         {"Now", "82%"},
         {"Peak", "86% 09:35"},
         {"Baseline", "56%"},
-        {"Speed", "1.544 Mbit/s"},
+        {"Speed", "2.048 Mbit/s"},
         {"Polls", "118 of 118"},
     }};
     for (const auto& [name, value] : figures) {
@@ -218,7 +218,7 @@ void threshold_draw(QPainter& p, QSize size)
     ui_combo(p, QRect(fx, y, r - fx, 20), "Utilisation, in + out (%)");
     y += 30;
 
-    const QRect when(l, y, r - l, 76);
+    const QRect when(l, y, r - l, 64);
     ui_group(p, when, "Raise an alarm");
     ui_radio(p, QPoint(when.left() + 8, when.top() + 12), "&Above", true);
     ui_radio(p, QPoint(when.left() + 66, when.top() + 12), "Belo&w", false);
@@ -242,7 +242,8 @@ void threshold_draw(QPainter& p, QSize size)
     ui_field(p, QRect(l + 32, y + 16, 30, 19), "30");
     p.setFont(ui_font(11));
     ui_label(p, QPoint(l + 66, y + 30), "% for that hour of the week");
-    y += 44;
+    // The buttons keep their distance from the dialog's frame.
+    y = client.bottom() - 29;
     const int bw = (r - l - 12) / 3;
     ui_button(p, QRect(l, y, bw, 23), "OK", true);
     ui_button(p, QRect(l + bw + 6, y, bw, 23), "Cancel");

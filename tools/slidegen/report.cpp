@@ -12,11 +12,19 @@ namespace {
 struct link_row {
     const char* link;
     const char* speed;
-    const char* availability;
-    const char* outages;
+    int outages;
+    int minutes_down; // all outages of the month together
     const char* longest;
-    double percent; // for the bar
 };
+
+// February 1995 had 28 days of 1,440 minutes; the availability shown is
+// worked out from the minutes down, so that it always agrees with them.
+constexpr double month_minutes = 28 * 1440.0;
+
+double availability(const link_row& row)
+{
+    return 100.0 * (1.0 - row.minutes_down / month_minutes);
+}
 
 } // namespace
 
@@ -44,29 +52,31 @@ void report_draw(QPainter& p, QSize size)
     icon_logo(p, QRect(l, page.top() + 12, 28, 28));
     p.setFont(ui_serif(19, true));
     ui_text(p, QRect(l + 36, page.top() + 9, r - l - 36, 22), "WAN Availability, February 1995");
-    p.setFont(ui_serif(13, false, true));
+    // Small italic serif breaks up at this size on a VGA screen, so the
+    // smaller lines of the page are upright.
+    p.setFont(ui_serif(13));
     ui_text(p, QRect(l + 36, page.top() + 30, r - l - 36, 16),
-            "Greyfield Insurance - 41 sites, 2,300 devices - printed 1 March 1995, 06:00");
+            "Greyfield Insurance - 41 sites, 1,400 devices - printed 1 March 1995, 06:00");
     ui_fill(p, QRect(l, page.top() + 48, r - l, 2), BMP4_BLACK);
 
     const std::array<link_row, 8> links = {{
-        {"Manchester HQ - London City", "T1", "99.98 %", "1", "0:04", 99.98},
-        {"Manchester HQ - Leeds", "512k", "99.95 %", "2", "0:09", 99.95},
-        {"Manchester HQ - Birmingham", "256k", "100.00 %", "0", "-", 100.0},
-        {"Manchester HQ - Bristol", "256k", "99.91 %", "1", "0:37", 99.91},
-        {"Leeds - Glasgow", "256k", "99.87 %", "3", "0:22", 99.87},
-        {"Leeds - Newcastle", "128k", "99.42 %", "2", "3:40", 99.42},
-        {"Leeds - Norwich", "128k", "99.96 %", "1", "0:16", 99.96},
-        {"Bristol - Cardiff", "128k", "100.00 %", "0", "-", 100.0},
+        {"Manchester HQ - London City", "2M", 1, 4, "0:04"},
+        {"Manchester HQ - Leeds", "512k", 2, 13, "0:09"},
+        {"Manchester HQ - Birmingham", "256k", 0, 0, "-"},
+        {"Manchester HQ - Bristol", "256k", 1, 37, "0:37"},
+        {"Leeds - Glasgow", "256k", 3, 52, "0:22"},
+        {"Leeds - Newcastle", "128k", 2, 234, "3:40"},
+        {"London City - Norwich", "128k", 1, 16, "0:16"},
+        {"Bristol - Cardiff", "128k", 0, 0, "-"},
     }};
     const std::array<std::pair<const char*, int>, 6> heads = {{
-        {"Link", 0}, {"Speed", 178}, {"Available", 222}, {"Outages", 290}, {"Longest", 344}, {"99 %", 400},
+        {"Link", 0}, {"Speed", 178}, {"Available", 222}, {"Outages", 290}, {"Longest", 344}, {"99%", 400},
     }};
     int y = page.top() + 56;
     p.setFont(ui_serif(13, true));
     for (const auto& [text, x] : heads)
         ui_text(p, QRect(l + x, y, 120, 16), QString::fromLatin1(text));
-    ui_text(p, QRect(r - 60, y, 60, 16), "100 %", Qt::AlignRight | Qt::AlignVCenter);
+    ui_text(p, QRect(r - 60, y, 60, 16), "100%", Qt::AlignRight | Qt::AlignVCenter);
     y += 18;
     ui_fill(p, QRect(l, y - 1, r - l, 1), BMP4_BLACK);
     const int bar_left = l + 400;
@@ -75,23 +85,25 @@ void report_draw(QPainter& p, QSize size)
         p.setFont(ui_serif(13));
         ui_text(p, QRect(l, y, 178, 16), QString::fromLatin1(row.link));
         ui_text(p, QRect(l + 178, y, 40, 16), QString::fromLatin1(row.speed));
-        ui_text(p, QRect(l + 212, y, 60, 16), QString::fromLatin1(row.availability), Qt::AlignRight | Qt::AlignVCenter);
-        ui_text(p, QRect(l + 290, y, 40, 16), QString::fromLatin1(row.outages), Qt::AlignRight | Qt::AlignVCenter);
+        const double percent = availability(row);
+        ui_text(p, QRect(l + 212, y, 60, 16), QString::number(percent, 'f', 2) + "%", Qt::AlignRight | Qt::AlignVCenter);
+        ui_text(p, QRect(l + 290, y, 40, 16), QString::number(row.outages), Qt::AlignRight | Qt::AlignVCenter);
         ui_text(p, QRect(l + 340, y, 44, 16), QString::fromLatin1(row.longest), Qt::AlignRight | Qt::AlignVCenter);
-        // The bars start at 99 %: every link is above it, the differences lie beyond.
-        const int w = static_cast<int>((row.percent - 99.0) * bar_width);
+        // The bars start at 99%: every link is above it, the differences lie beyond.
+        const int w = static_cast<int>((percent - 99.0) * bar_width);
         const QRect bar(bar_left, y + 3, std::max(w, 1), 10);
-        ui_fill(p, bar, row.percent < 99.5 ? BMP4_RED : BMP4_NAVY);
+        ui_fill(p, bar, percent < 99.5 ? BMP4_RED : BMP4_NAVY);
         y += 16;
     }
     ui_fill(p, QRect(l, y + 1, r - l, 1), BMP4_BLACK);
     y += 5;
     p.setFont(ui_serif(13, true));
-    ui_text(p, QRect(l, y, 200, 16), "Whole network");
-    ui_text(p, QRect(l + 212, y, 60, 16), "99.89 %", Qt::AlignRight | Qt::AlignVCenter);
-    ui_text(p, QRect(l + 290, y, 40, 16), "10", Qt::AlignRight | Qt::AlignVCenter);
+    // The whole network: all 44 links, most of them on the pages that follow.
+    ui_text(p, QRect(l, y, 200, 16), "All 44 links");
+    ui_text(p, QRect(l + 212, y, 60, 16), "99.93%", Qt::AlignRight | Qt::AlignVCenter);
+    ui_text(p, QRect(l + 290, y, 40, 16), "27", Qt::AlignRight | Qt::AlignVCenter);
     y += 17;
-    p.setFont(ui_serif(13, false, true));
+    p.setFont(ui_serif(13));
     ui_text(p, QRect(l, y, r - l, 16),
             "Alarms this month: 3,412 raised; correlation folded 2,870 of them into 211 root alarms.");
     ui_text(p, QRect(l, y + 16, r - l, 16),
