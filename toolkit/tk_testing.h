@@ -29,6 +29,10 @@ bool tk_test_quit_request();
 // due on the way, in order.
 void tk_test_advance_clock(std::int32_t ms);
 std::int64_t tk_test_clock();
+// Lets the clock follow real time, as in the program, with the event loop
+// woken for each timer (true), or stand still again between advances
+// (false, as after tk_test_init). Only a test of the real clock uses it.
+void tk_test_use_real_clock(bool real);
 int tk_test_timer_count(); // live timers
 
 enum class tk_message_kind { error, note, internal };

@@ -128,7 +128,7 @@ inline decoded_bmp decode_bmp(const tk_res_bitmap& res)
     return out;
 }
 
-// The smallest BITMAP resource of the program (by its file), or null while
+// The smallest BITMAP resource of the program (by its file), or null when
 // it has none.
 inline const tk_res_bitmap* smallest_bitmap_resource()
 {

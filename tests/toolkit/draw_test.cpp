@@ -290,8 +290,7 @@ protected:
     {
         DrawFixture::SetUp();
         const tk_res_bitmap* res = smallest_bitmap_resource();
-        if (res == nullptr)
-            GTEST_SKIP() << "the program has no bitmap resources yet";
+        ASSERT_NE(res, nullptr) << "the program's bitmap resources are missing";
         source = decode_bmp(*res);
         ASSERT_GT(source.width, 0) << "bitmap " << res->id << " is not a plain BMP";
         bitmap = win_load_bitmap(tk_attr_get(NULL_WIN, ATTR_INSTANCE), res->id);

@@ -1,5 +1,7 @@
 #include "event_log.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -115,6 +117,55 @@ TEST_F(TimersTest, RefusedTimers)
     }
     EXPECT_EQ(tk_test_timer_count(), 0);
     tk_timer_kill(12345); // unknown: nothing happens
+    EXPECT_EQ(tk_test_timer_count(), 0);
+}
+
+// The one test that waits on real time: the program's slide show runs on
+// the real clock, through the event loop's wake-ups, which every other test
+// replaces by advancing the clock. The bounds are loose, for a busy machine.
+TEST_F(TimersTest, RealTimerFiresAboutOnTimeAndAKilledOneNever)
+{
+    using namespace std::chrono;
+    struct real_clock_while_here {
+        real_clock_while_here() { tk_test_use_real_clock(true); }
+        ~real_clock_while_here() { tk_test_use_real_clock(false); }
+    } real_clock;
+    const auto start = steady_clock::now();
+    std::vector<std::pair<milliseconds, std::int32_t>> fired; // since start
+    on_event = [&](win_id, event& ev) {
+        if (ev.type == E_TIMER)
+            fired.emplace_back(duration_cast<milliseconds>(steady_clock::now() - start), ev.v.timer.id);
+    };
+    const auto run_loop_until = [&](milliseconds since_start, auto done) {
+        while (!done() && steady_clock::now() - start < since_start) {
+            tk_test_process_events();
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+
+    const std::int32_t live = tk_timer_create(task, 50);
+    const std::int32_t killed = tk_timer_create(task, 20);
+    ASSERT_NE(live, 0);
+    ASSERT_NE(killed, 0);
+    tk_timer_kill(killed);
+
+    run_loop_until(5s, [&] { return !fired.empty(); });
+    ASSERT_FALSE(fired.empty()) << "the 50 ms timer did not fire within 5 s";
+    EXPECT_EQ(fired[0].second, live);
+    EXPECT_GE(fired[0].first, 45ms) << "early";
+    EXPECT_LT(fired[0].first, 1000ms) << "late";
+
+    run_loop_until(fired[0].first + 150ms, [] { return false; });
+    for (const auto& [when, id] : fired)
+        EXPECT_EQ(id, live) << "the killed timer fired at " << when.count() << " ms";
+    EXPECT_GE(fired.size(), 2u) << "the timer is periodic";
+    EXPECT_LE(fired.size(), 4u) << "a loop that falls behind gets no burst";
+
+    tk_timer_kill(live);
+    const std::size_t before = fired.size();
+    const auto killed_at = duration_cast<milliseconds>(steady_clock::now() - start);
+    run_loop_until(killed_at + 150ms, [] { return false; });
+    EXPECT_EQ(fired.size(), before) << "a killed timer fires no more";
     EXPECT_EQ(tk_test_timer_count(), 0);
 }
 

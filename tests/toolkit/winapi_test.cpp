@@ -14,8 +14,7 @@ namespace {
 TEST(WinBitmapTest, LoadsAResourceAndDescribesIt)
 {
     const tk_res_bitmap* res = smallest_bitmap_resource();
-    if (res == nullptr)
-        GTEST_SKIP() << "the program has no bitmap resources yet";
+    ASSERT_NE(res, nullptr) << "the program's bitmap resources are missing";
     const decoded_bmp source = decode_bmp(*res);
     ASSERT_GT(source.width, 0);
 
@@ -43,8 +42,7 @@ TEST(WinBitmapTest, LoadsAResourceAndDescribesIt)
 TEST(WinBitmapTest, ExitButtonBitmapIsTwentyByTwenty)
 {
     const win_handle exit_button = win_load_bitmap(0, 202);
-    if (exit_button == 0)
-        GTEST_SKIP() << "the toolbar bitmaps are not in the resources yet";
+    ASSERT_NE(exit_button, 0) << "the Exit button's bitmap is missing";
     win_bitmap_info info{};
     ASSERT_EQ(win_get_object(exit_button, sizeof info, &info), 14);
     EXPECT_EQ(info.width, 20);

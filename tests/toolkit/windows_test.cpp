@@ -326,6 +326,40 @@ TEST_F(WindowsTest, InvalidatedAreaComesBackAsOneUpdate)
     EXPECT_EQ(got[0].v.update.area.right, 23);
 }
 
+// A window's event mask decides which events its handler sees: an event
+// whose bit is clear never reaches it, whatever brings it, and every other
+// event still does.
+TEST_F(WindowsTest, EventOutsideTheMaskIsNotDelivered)
+{
+    const std::vector<std::int16_t> driven = {E_UPDATE, E_MOUSE_DOWN, E_MOUSE_UP, E_MOUSE_MOVE,
+                                              E_MOUSE_DBL, E_CHAR, E_TIMER, E_SIZE};
+    for (const std::int16_t left_out : driven) {
+        const std::int32_t mask = static_cast<std::int32_t>(~(1u << left_out));
+        const rect r{10, 10, 50, 70};
+        const win_id win = tk_win_create(W_PLAIN, &r, "masked", 0, task, 0, mask, logging_eh, 0);
+        ASSERT_NE(win, NULL_WIN);
+        tk_test_process_events();
+        event_log.clear();
+        tk_win_invalidate(win, nullptr);
+        tk_test_process_events();
+        for (const std::int16_t type : {E_MOUSE_DOWN, E_MOUSE_UP, E_MOUSE_MOVE, E_MOUSE_DBL})
+            tk_test_mouse(win, type, pnt{5, 5});
+        tk_test_key(win, 'a');
+        const std::int32_t timer = tk_timer_create(win, 10);
+        tk_test_advance_clock(10);
+        tk_timer_kill(timer);
+        tk_test_resize(win, 80, 30);
+        for (const std::int16_t type : driven) {
+            if (type == left_out)
+                EXPECT_TRUE(events_of(win, type).empty()) << "event " << type << " is outside the mask";
+            else
+                EXPECT_FALSE(events_of(win, type).empty()) << "event " << type << " with " << left_out << " left out";
+        }
+        tk_win_destroy(win);
+        tk_test_process_events();
+    }
+}
+
 // Whatever event a child window is handling, its handler may destroy the
 // document window that holds it: both go, each told once, and nothing of
 // either is touched afterwards.

@@ -92,6 +92,15 @@ void timers_use_manual_clock()
     wake_up_at(-1, now_ms);
 }
 
+void timers_use_real_clock()
+{
+    manual_clock = false;
+    // The real clock takes over at the moment the manual one reached, so
+    // that time never runs backwards for the timers already due.
+    clock_start = std::chrono::steady_clock::now() - std::chrono::milliseconds(now_ms);
+    arm_wake_up();
+}
+
 void timers_advance(std::int32_t ms)
 {
     if (ms < 0)

@@ -26,6 +26,9 @@ const tk_res_bitmap* find_bitmap(std::int32_t id);
 void timers_drop_window(win_id win);
 // From here on the clock moves only through timers_advance.
 void timers_use_manual_clock();
+// From here on the clock follows real time again, going on from where it
+// stands, and the backend wakes the loop for the timers.
+void timers_use_real_clock();
 // Moves the clock on by `ms`, delivering every timer due on the way.
 void timers_advance(std::int32_t ms);
 // Delivers every timer due by the real clock's present moment.

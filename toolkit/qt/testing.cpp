@@ -176,6 +176,14 @@ void tk_test_advance_clock(std::int32_t ms)
     tkcore::timers_advance(ms);
 }
 
+void tk_test_use_real_clock(bool real)
+{
+    if (real)
+        tkcore::timers_use_real_clock();
+    else
+        tkcore::timers_use_manual_clock();
+}
+
 std::int64_t tk_test_clock()
 {
     return tkcore::timers_clock();
