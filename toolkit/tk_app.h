@@ -22,6 +22,13 @@ struct tk_config {
 // The application's main routine, called by the toolkit's process entry.
 void app_main(int argc, char** argv);
 
+// Flags of tk_app_start.
+enum : std::uint32_t {
+    // The task window covers the whole screen, without the window system's
+    // frame, from before its E_CREATE on.
+    TK_APP_FILL_SCREEN = 0x0001,
+};
+
 // Creates the task window (its E_CREATE arrives before this returns), runs
 // the event loop and returns once the task window has been destroyed.
 void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* config);

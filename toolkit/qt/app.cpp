@@ -54,17 +54,6 @@ void prepare_application(QApplication& app)
     });
 }
 
-void send_command(win_id win, std::int16_t tag)
-{
-    event ev{};
-    ev.type = E_COMMAND;
-    ev.v.cmd.tag = tag;
-    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
-    ev.v.cmd.shift = (mods & Qt::ShiftModifier) ? 1 : 0;
-    ev.v.cmd.control = (mods & Qt::ControlModifier) ? 1 : 0;
-    deliver(win, ev);
-}
-
 // The offset between cascaded document windows: one title bar and frame.
 std::intptr_t cascade_step()
 {
@@ -76,6 +65,17 @@ std::intptr_t cascade_step()
 
 } // namespace
 
+void send_command(win_id win, std::int16_t tag)
+{
+    event ev{};
+    ev.type = E_COMMAND;
+    ev.v.cmd.tag = tag;
+    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    ev.v.cmd.shift = (mods & Qt::ShiftModifier) ? 1 : 0;
+    ev.v.cmd.control = (mods & Qt::ControlModifier) ? 1 : 0;
+    deliver(win, ev);
+}
+
 QApplication* start_application(const char* platform)
 {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -85,16 +85,16 @@ QApplication* start_application(const char* platform)
     QApplication* app = make_application(qt_argc, qt_argv);
     prepare_application(*app);
     apply_app_icon();
+    watch_input();
     return app;
 }
 
 win_id app_open(std::uint32_t flags, event_handler eh, const tk_config& config)
 {
-    (void)flags; // no start-up flags are defined
     settings.about_box_id = config.about_box_id;
     settings.app_name = config.app_name != nullptr ? config.app_name : "";
     quit_allowed = false;
-    return create_task_window(eh, config);
+    return create_task_window(eh, config, (flags & TK_APP_FILL_SCREEN) != 0);
 }
 
 void app_close()

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 
 namespace {
@@ -133,6 +134,30 @@ void tk_test_key(win_id win, int ch)
     // The press may have destroyed the window.
     if (const tkqt::window_rec* w = tkqt::find_window(win); w != nullptr && w->client != nullptr) {
         QKeyEvent release(QEvent::KeyRelease, key_of(ch), mods, text);
+        QApplication::sendEvent(w->client, &release);
+    }
+}
+
+void tk_test_key_combo(win_id win, const char* keys)
+{
+    QWidget* target = tkqt::client_widget(win);
+    const QKeySequence sequence(QString::fromLatin1(keys != nullptr ? keys : ""));
+    if (target == nullptr || sequence.count() != 1)
+        return;
+    const QKeyCombination combo = sequence[0];
+    // The text a keyboard gives with it: Control turns a letter into its
+    // control character.
+    QString text;
+    if (combo.key() >= Qt::Key_A && combo.key() <= Qt::Key_Z) {
+        const int letter = combo.key() - Qt::Key_A;
+        text = QChar(static_cast<char16_t>((combo.keyboardModifiers() & Qt::ControlModifier)  ? letter + 1
+                                           : (combo.keyboardModifiers() & Qt::ShiftModifier) ? 'A' + letter
+                                                                                               : 'a' + letter));
+    }
+    QKeyEvent press(QEvent::KeyPress, combo.key(), combo.keyboardModifiers(), text);
+    QApplication::sendEvent(target, &press);
+    if (const tkqt::window_rec* w = tkqt::find_window(win); w != nullptr && w->client != nullptr) {
+        QKeyEvent release(QEvent::KeyRelease, combo.key(), combo.keyboardModifiers(), text);
         QApplication::sendEvent(w->client, &release);
     }
 }

@@ -86,7 +86,7 @@ QString text_of(const char* text, int len);
 void build_menu_bar(QMenuBar& bar, window_rec& w, std::int16_t menu_id);
 
 // The task window's parts, made by the application start.
-win_id create_task_window(event_handler eh, const tk_config& config);
+win_id create_task_window(event_handler eh, const tk_config& config, bool fill_screen);
 
 // ---- The application (app.cpp) --------------------------------------------
 
@@ -97,6 +97,11 @@ QApplication* start_application(const char* platform);
 QApplication* make_application(int& argc, char** argv);
 // Hands the icon of tk_app_set_icon to the application object, once one exists.
 void apply_app_icon();
+// Starts watching the user's input in every window (input_watch.cpp).
+void watch_input();
+// Sends E_COMMAND with the command number to the window, with the keyboard's
+// Shift and Control as they are now.
+void send_command(win_id win, std::int16_t tag);
 // Keeps what the configuration says and creates the task window.
 win_id app_open(std::uint32_t flags, event_handler eh, const tk_config& config);
 // Destroys every window that is left, each with its E_DESTROY.

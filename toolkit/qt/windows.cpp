@@ -380,7 +380,7 @@ win_id screen_window()
     return the_screen;
 }
 
-win_id create_task_window(event_handler eh, const tk_config& config)
+win_id create_task_window(event_handler eh, const tk_config& config, bool fill_screen)
 {
     auto* main = new QMainWindow;
     main->setWindowTitle(text_of(config.task_title, -1));
@@ -401,15 +401,24 @@ win_id create_task_window(event_handler eh, const tk_config& config)
     w->frame = main;
     build_menu_bar(*main->menuBar(), *w, config.menu_bar_id);
 
-    // Room for the largest slide between the toolbar band and the caption.
-    const QSize wanted(640, 460);
-    main->resize(wanted.width(), wanted.height() + main->menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect g = main->frameGeometry();
-        g.moveCenter(screen->availableGeometry().center());
-        main->move(g.topLeft());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (fill_screen && screen != nullptr) {
+        // The size is set before the window shows, so that E_CREATE already
+        // lays out the caption for the whole screen.
+        main->setWindowFlag(Qt::FramelessWindowHint);
+        main->setGeometry(screen->geometry());
+        main->showFullScreen();
+    } else {
+        // Room for the largest slide between the toolbar band and the caption.
+        const QSize wanted(640, 460);
+        main->resize(wanted.width(), wanted.height() + main->menuBar()->sizeHint().height());
+        if (screen != nullptr) {
+            QRect g = main->frameGeometry();
+            g.moveCenter(screen->availableGeometry().center());
+            main->move(g.topLeft());
+        }
+        main->show();
     }
-    main->show();
     w->image = blank_image(client->size());
     w->dirty = QRegion(w->image.rect());
     client->installEventFilter(events_filter());

@@ -1,0 +1,61 @@
+// The command line of the program, read before any window opens: run with
+// no display at all, so that a test that got as far as the display fails.
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* no_display = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+
+TEST(CommandLine, HelpListsEveryOptionOnStdout)
+{
+    for (const char* args : {"--help", "-h", "-help"}) {
+        const program_run run = run_program(no_display, args);
+        EXPECT_EQ(run.exit_code, 0) << args;
+        EXPECT_EQ(run.err, "") << args;
+        EXPECT_EQ(run.out.rfind("Usage: tav3demo [options]\n", 0), 0u) << run.out;
+        for (const char* option : {"--help", "--version", "--kiosk"})
+            EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing from\n" << run.out;
+    }
+}
+
+TEST(CommandLine, VersionOnStdout)
+{
+    const program_run run = run_program(no_display, "--version");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "tav3demo 3.0\n");
+    EXPECT_EQ(run.err, "");
+}
+
+struct refused_case {
+    const char* args;
+    const char* line; // what stderr says before "See tav3demo --help."
+};
+
+void PrintTo(const refused_case& c, std::ostream* os)
+{
+    *os << "'" << c.args << "'";
+}
+
+class Refused : public testing::TestWithParam<refused_case> {};
+
+TEST_P(Refused, OneLineNamingItAndExitTwo)
+{
+    const program_run run = run_program(no_display, GetParam().args);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("tav3demo: ") + GetParam().line + " See tav3demo --help.\n");
+}
+
+const refused_case refused[] = {
+    {"--bogus", "Unknown option 'bogus'."},
+    {"--kiosk --bogus", "Unknown option 'bogus'."},
+    {"--help --bogus", "Unknown option 'bogus'."},
+    {"--kiosk=yes", "Unexpected value after '--kiosk'."},
+    {"slides", "Unexpected argument 'slides'."},
+};
+
+INSTANTIATE_TEST_SUITE_P(command_line, Refused, testing::ValuesIn(refused));
+
+} // namespace

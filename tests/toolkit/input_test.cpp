@@ -1,0 +1,139 @@
+#include "event_log.h"
+
+#include "toolkit/tk_input.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using InputTest = ToolkitTest;
+
+struct input_case {
+    const char* name;
+    std::function<void(win_id)> act;
+};
+
+void PrintTo(const input_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InputRestartsIdle : public ToolkitTest, public testing::WithParamInterface<input_case> {};
+
+// Input of any kind, in the task window or in a child, ends the quiet spell.
+TEST_P(InputRestartsIdle, InTheTaskWindowAndInAChild)
+{
+    const win_id other = child(task);
+    ASSERT_NE(other, NULL_WIN);
+    for (win_id win : {task, other}) {
+        tk_test_advance_clock(5000);
+        ASSERT_GE(tk_input_idle_ms(), 5000);
+        GetParam().act(win);
+        EXPECT_EQ(tk_input_idle_ms(), 0) << GetParam().name << " in window " << win;
+    }
+}
+
+int next_spot = 0;
+
+const input_case inputs[] = {
+    {"move", [](win_id w) { tk_test_mouse(w, E_MOUSE_MOVE, pnt{5, static_cast<std::int16_t>(5 + ++next_spot)}); }},
+    {"press", [](win_id w) { tk_test_mouse(w, E_MOUSE_DOWN, pnt{5, 5}); }},
+    {"key", [](win_id w) { tk_test_key(w, 'a'); }},
+    {"key_combination", [](win_id w) { tk_test_key_combo(w, "Ctrl+Shift+X"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(input, InputRestartsIdle, testing::ValuesIn(inputs),
+                         [](const testing::TestParamInfo<input_case>& p) { return std::string(p.param.name); });
+
+TEST_F(InputTest, IdleTimeFollowsTheClockAndRestartsOnRequest)
+{
+    const std::int64_t before = tk_input_idle_ms();
+    tk_test_advance_clock(1234);
+    EXPECT_EQ(tk_input_idle_ms(), before + 1234);
+    tk_input_idle_restart();
+    EXPECT_EQ(tk_input_idle_ms(), 0);
+}
+
+// Windows opening or closing under a resting pointer make Qt report moves
+// to the same place; they must not count as a visitor's input.
+TEST_F(InputTest, MoveToTheSamePlaceIsNoInput)
+{
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{40, 40});
+    tk_test_advance_clock(1000);
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{40, 40});
+    EXPECT_EQ(tk_input_idle_ms(), 1000);
+    EXPECT_EQ(tk_pointer_still_ms(), 1000);
+}
+
+TEST_F(InputTest, PointerHiddenUntilItMoves)
+{
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{20, 20});
+    tk_test_advance_clock(3000);
+    EXPECT_EQ(tk_pointer_still_ms(), 3000);
+    tk_pointer_hide();
+    EXPECT_TRUE(tk_pointer_hidden());
+
+    tk_test_key(task, 'a');
+    tk_test_mouse(task, E_MOUSE_DOWN, pnt{20, 20});
+    tk_test_mouse(task, E_MOUSE_UP, pnt{20, 20});
+    EXPECT_TRUE(tk_pointer_hidden()) << "keys and clicks leave it hidden";
+    EXPECT_EQ(tk_pointer_still_ms(), 3000) << "only movement counts";
+    EXPECT_EQ(tk_input_idle_ms(), 0);
+
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{21, 20});
+    EXPECT_FALSE(tk_pointer_hidden());
+    EXPECT_EQ(tk_pointer_still_ms(), 0);
+    tk_pointer_hide();
+    tk_pointer_hide(); // twice hides once: one move shows it again
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{22, 20});
+    EXPECT_FALSE(tk_pointer_hidden());
+}
+
+TEST_F(InputTest, KeyCommandReachesTheTaskWindowFromAnyWindow)
+{
+    EXPECT_FALSE(tk_key_command("", 650));
+    EXPECT_FALSE(tk_key_command("Ctrl+Nonsense", 650));
+    ASSERT_TRUE(tk_key_command("Ctrl+Shift+Q", 650));
+    const win_id other = child(task);
+    for (win_id win : {task, other}) {
+        event_log.clear();
+        tk_test_key_combo(win, "Ctrl+Shift+Q");
+        const std::vector<event> commands = events_of(task, E_COMMAND);
+        ASSERT_EQ(commands.size(), 1u) << "pressed in window " << win;
+        EXPECT_EQ(commands[0].v.cmd.tag, 650);
+        EXPECT_TRUE(events_of(win, E_CHAR).empty()) << "the keys go no further";
+    }
+    event_log.clear();
+    tk_test_key_combo(task, "Ctrl+Q");
+    EXPECT_TRUE(events_of(task, E_COMMAND).empty()) << "without Shift it is another key";
+    EXPECT_EQ(events_of(task, E_CHAR).size(), 1u);
+}
+
+TEST_F(InputTest, FilledScreenTaskWindowIsLaidOutForTheScreenAtCreation)
+{
+    tk_test_app_close();
+    static rect at_create{};
+    on_event = [](win_id win, event& ev) {
+        if (ev.type == E_CREATE)
+            tk_win_client_rect(win, &at_create);
+    };
+    task = tk_test_app_open(TK_APP_FILL_SCREEN, logging_eh, &config);
+    ASSERT_NE(task, NULL_WIN);
+    tk_test_process_events();
+    rect screen{};
+    tk_win_client_rect(static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_SCREEN_WINDOW)), &screen);
+    rect outer{};
+    tk_win_outer_rect(task, &outer);
+    EXPECT_EQ(outer.top, screen.top);
+    EXPECT_EQ(outer.left, screen.left);
+    EXPECT_EQ(outer.bottom, screen.bottom);
+    EXPECT_EQ(outer.right, screen.right);
+    rect client{};
+    tk_win_client_rect(task, &client);
+    EXPECT_EQ(client.right, screen.right) << "no frame at the sides";
+    EXPECT_EQ(at_create.right, client.right) << "E_CREATE saw the final width";
+    EXPECT_EQ(at_create.bottom, client.bottom) << "E_CREATE saw the final height";
+}
+
+} // namespace

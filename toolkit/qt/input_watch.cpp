@@ -1,0 +1,126 @@
+// One filter on the application object sees the input of every window,
+// dialogs and native controls included, before the windows do.
+#include "toolkit/core/tk_core.h"
+#include "toolkit/qt/tk_qt.h"
+#include "toolkit/qt/window_table.h"
+#include "toolkit/tk_input.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <map>
+
+namespace tkqt {
+namespace {
+
+std::int64_t last_input = 0;
+std::int64_t last_move = 0;
+QPointF last_pointer(-1e9, -1e9);
+bool pointer_hidden = false;
+std::map<int, std::int16_t> key_commands; // by QKeyCombination::toCombined()
+
+void pointer_show()
+{
+    if (pointer_hidden) {
+        pointer_hidden = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+class input_watch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::MouseMove: {
+            // A window opening or closing under a resting pointer makes Qt
+            // report a move to the same place: only a new place counts.
+            const QPointF at = static_cast<QMouseEvent*>(ev)->globalPosition();
+            if (at != last_pointer) {
+                last_pointer = at;
+                last_input = last_move = tkcore::timers_clock();
+                pointer_show();
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyRelease:
+            last_input = tkcore::timers_clock();
+            break;
+        case QEvent::KeyPress: {
+            last_input = tkcore::timers_clock();
+            const auto* ke = static_cast<QKeyEvent*>(ev);
+            const QKeyCombination pressed(ke->modifiers() & ~Qt::KeypadModifier, Qt::Key(ke->key()));
+            if (const auto it = key_commands.find(pressed.toCombined()); it != key_commands.end()) {
+                if (task_window() != NULL_WIN)
+                    send_command(task_window(), it->second);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+};
+
+} // namespace
+
+void watch_input()
+{
+    static QPointer<input_watch> watch;
+    if (watch != nullptr || qApp == nullptr)
+        return;
+    watch = new input_watch(qApp);
+    qApp->installEventFilter(watch);
+    last_input = last_move = tkcore::timers_clock();
+}
+
+} // namespace tkqt
+
+std::int64_t tk_input_idle_ms()
+{
+    return tkcore::timers_clock() - tkqt::last_input;
+}
+
+void tk_input_idle_restart()
+{
+    tkqt::last_input = tkcore::timers_clock();
+}
+
+std::int64_t tk_pointer_still_ms()
+{
+    return tkcore::timers_clock() - tkqt::last_move;
+}
+
+void tk_pointer_hide()
+{
+    if (tkqt::pointer_hidden || qApp == nullptr)
+        return;
+    tkqt::pointer_hidden = true;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+}
+
+bool tk_pointer_hidden()
+{
+    return tkqt::pointer_hidden;
+}
+
+bool tk_key_command(const char* keys, std::int16_t command)
+{
+    const QKeySequence sequence(QString::fromLatin1(keys != nullptr ? keys : ""));
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return false;
+    tkqt::key_commands[sequence[0].toCombined()] = command;
+    return true;
+}

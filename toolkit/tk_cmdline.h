@@ -1,0 +1,36 @@
+// The program's command line, read before any window opens, so that
+// --help and --version work without a display.
+#pragma once
+
+#include <cstdint>
+
+enum class tk_option_kind : std::uint8_t {
+    flag,    // --name
+    seconds, // --name SECONDS, a whole number from 0 to TK_OPTION_MAX_SECONDS
+};
+inline constexpr std::int32_t TK_OPTION_MAX_SECONDS = 86400;
+
+struct tk_option {
+    const char* name; // the long name, without dashes
+    tk_option_kind kind;
+    const char* help; // its line in --help
+};
+
+struct tk_program_info {
+    const char* command;     // the name it is started by, as in "tav3demo"
+    const char* version;     // "3.0"
+    const char* description; // one line for --help
+};
+
+// Reads argv[1..argc-1] against the options (-name works as --name). With
+// --help or --version it prints to stdout and ends the process with exit
+// code 0; an unknown option, a value missing, given to a flag or out of
+// range, or any argument that is not an option, prints one line naming
+// it to stderr and ends the process with exit code 2. Otherwise it returns
+// and tk_cmdline_flag and tk_cmdline_seconds answer.
+void tk_cmdline_parse(int argc, char** argv, const tk_program_info& program, const tk_option* options, int count);
+
+// Whether the last good command line held the option.
+bool tk_cmdline_flag(const char* name);
+// The option's value on the last good command line; `absent` when not given.
+std::int32_t tk_cmdline_seconds(const char* name, std::int32_t absent);

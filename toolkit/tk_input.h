@@ -1,0 +1,28 @@
+// The user's input across every window of the program: how long it has
+// been quiet, hiding the mouse pointer while it rests, and key
+// combinations that stand for a command wherever they are pressed. Times
+// are on the toolkit's clock, which tests move by hand.
+#pragma once
+
+#include "toolkit/tk_types.h"
+
+#include <cstdint>
+
+// Milliseconds since the user last moved the mouse, pressed or released a
+// button or a key, or turned the wheel, in any window; since the start of
+// the application when there was no input yet.
+std::int64_t tk_input_idle_ms();
+// The same for the pointer's movement alone.
+std::int64_t tk_pointer_still_ms();
+// Counts the idle time afresh from now, as input would, so that a program
+// that acted on a quiet spell waits for a whole new one.
+void tk_input_idle_restart();
+
+// Hides the mouse pointer over every window until it next moves.
+void tk_pointer_hide();
+bool tk_pointer_hidden();
+
+// From now on the keys (one combination such as "Ctrl+Shift+Q"), pressed
+// in any window, send E_COMMAND with `command` to the task window and go
+// no further. False when the text names no keys.
+bool tk_key_command(const char* keys, std::int16_t command);
