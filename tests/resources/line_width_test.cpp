@@ -87,6 +87,7 @@ TEST_F(line_width, the_feature_table_fits_in_courier_10_and_the_review_says_so)
     for (std::int32_t id = table_first; id <= table_last; ++id) {
         const char* text = text_of(id);
         ASSERT_NE(text, nullptr) << "string " << id;
+        EXPECT_GT(std::strlen(text), 0u) << "string " << id << " is not a row of the table";
         EXPECT_LE(width_in(FONT_FAMILY_COURIER, text), widest_line) << "string " << id << ": " << text;
     }
     bool told = false;
