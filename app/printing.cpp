@@ -4,6 +4,7 @@
 #include "toolkit/tk_draw.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +21,12 @@ constexpr font_desc print_font{FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10};
 constexpr int LINE_BUFFER = 256;
 
 // What print_document hands its job: the text and the name of the
-// document it comes from.
+// document it comes from; the job tells whether it went as far as asking
+// for a print window.
 struct print_request {
     const print_text* text; // nullptr for a window without a document
     char name[LINE_BUFFER];
+    bool started;
 };
 
 // Whether each line of the text has anything to print.
@@ -46,11 +49,12 @@ bool print_job_run(std::intptr_t arg)
         tk_note("The printing function is already used by an other window");
         return false;
     }
-    const auto& request = *reinterpret_cast<const print_request*>(arg);
+    auto& request = *reinterpret_cast<print_request*>(arg);
     // A window that shows no document has no lines to print.
     if (request.text == nullptr)
         return false;
     const print_text& text = *request.text;
+    request.started = true;
     // A PDF file takes the name the reader knows the document by.
     if (print_job_open(text.title, request.name) == NULL_WIN)
         return false;
@@ -77,6 +81,26 @@ bool print_job_run(std::intptr_t arg)
     }
     print_job_end();
     return true;
+}
+
+// Tells the visitor, without stopping the show, what the job printed and
+// where, or why it printed nothing.
+void print_report(const char* name, bool done)
+{
+    const char* failure = tk_print_record_failure(print_record);
+    if (!done || (failure != nullptr && failure[0] != '\0'))
+        tk_banner("Could not print \"%s\": %s", name, failure != nullptr ? failure : "");
+    else if (const char* file = tk_print_record_file(print_record))
+        tk_banner("Printed \"%s\" to %s", name, file);
+    else
+        tk_banner("Printed \"%s\" on %s", name, tk_print_record_printer(print_record));
+}
+
+// A window title without the blanks it ends with.
+void print_trim(char* name)
+{
+    for (std::size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n)
+        name[n - 1] = '\0';
 }
 
 } // namespace
@@ -113,9 +137,13 @@ bool print_document(win_id win, const print_text* text)
         tk_note("Print function called with a NULL PRINT_RCD structure");
         return false;
     }
-    print_request request{text, ""};
+    print_request request{text, "", false};
     tk_win_get_title(win, request.name, sizeof request.name);
-    return tk_print_run(print_job_run, reinterpret_cast<std::intptr_t>(&request));
+    print_trim(request.name);
+    const bool done = tk_print_run(print_job_run, reinterpret_cast<std::intptr_t>(&request));
+    if (request.started)
+        print_report(request.name, done);
+    return done;
 }
 
 win_id print_job_open(const char* title, const char* file_name)

@@ -114,6 +114,11 @@ void tk_timer_kill(std::int32_t id);
 // Modal message boxes with printf-style texts; each text also goes to stderr.
 void tk_error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void tk_note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// A message across the foot of the task window, over whatever it shows,
+// for eight seconds on the toolkit's clock: it asks for no answer and stops
+// nothing, and the mouse goes through it. A later banner takes its place.
+// Its text also goes to stderr.
+void tk_banner(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A line of debug output on stderr.
 void tk_debug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Logs an internal error of the application; the program goes on.

@@ -44,6 +44,9 @@ struct tk_message {
 // handed to the sink, and the call returns at once.
 using tk_message_sink = void (*)(const tk_message& msg);
 void tk_test_set_message_sink(tk_message_sink sink);
+// The banner the task window shows now (tk_banner); empty when none. Banners
+// are shown whether or not a sink is installed: they stop nothing.
+std::string tk_test_banner();
 
 // While a hook is installed, modal dialogs (About box, page setup) are not
 // run: the hook gets the dialog's title and returns whether it was accepted.

@@ -93,6 +93,7 @@ TEST_F(PrintingTest, EveryDocumentPrintsEachLineOnceWholeInOrderAtTheSameMargins
         const fs::path file = documents() / (title + ".pdf");
         EXPECT_EQ(tk_print_record_file(print_record_get()), file.string());
         ASSERT_TRUE(fs::exists(file));
+        EXPECT_EQ(tk_test_banner(), "Printed \"" + title + "\" to " + file.string());
 
         std::vector<std::string> expected;
         for (int j = entry(doc).first_string; j <= entry(doc).first_string + entry(doc).line_count; ++j)
@@ -209,6 +210,7 @@ TEST_F(PrintingTest, RefusedRequestsSayWhyAndPrintNothing)
             EXPECT_TRUE(messages.empty());
         }
         EXPECT_EQ(files_in(documents()), 0);
+        EXPECT_EQ(tk_test_banner(), "") << "the note box says all there is to say";
     }
 
     // The Print button goes the same way.
@@ -222,8 +224,9 @@ TEST_F(PrintingTest, RefusedRequestsSayWhyAndPrintNothing)
 }
 
 // A print window that cannot be made, or a page that cannot be opened, ends
-// the job without a word; the next job runs as if nothing had happened.
-TEST_F(PrintingTest, AJobThatCannotGoOnEndsQuietlyAndFreesTheWayForTheNext)
+// the job; a banner says why, no box stops the show, and the next job runs
+// as if nothing had happened.
+TEST_F(PrintingTest, AJobThatCannotGoOnSaysWhyAndFreesTheWayForTheNext)
 {
     press(MAIN_BUTTON_INFO);
     const win_id w = doc_window(DOC_INFO);
@@ -234,21 +237,47 @@ TEST_F(PrintingTest, AJobThatCannotGoOnEndsQuietlyAndFreesTheWayForTheNext)
     ASSERT_NE(other, NULL_WIN);
     EXPECT_FALSE(doc_print(w));
     EXPECT_EQ(print_job_get(), NULL_WIN);
+    EXPECT_EQ(tk_test_banner(), "Could not print \"Information about Tavimor\": another job is printing");
     tk_print_window_close(other);
 
-    // A file where the documents folder should be: no PDF file can be
-    // written, so the first page does not open.
+    // A file where the documents folder should be.
     fs::remove_all(documents());
     std::ofstream(documents()) << "not a folder";
     EXPECT_FALSE(doc_print(w));
     EXPECT_EQ(print_job_get(), NULL_WIN) << "the job is over";
-    EXPECT_TRUE(messages.empty());
-
+    EXPECT_EQ(tk_test_banner(), "Could not print \"Information about Tavimor\": the folder " + documents().string() +
+                                    " cannot be made");
     fs::remove(documents());
+
+    // A documents folder where no file can be written: the first page does
+    // not open.
+    fs::create_directories(home / ".config");
+    std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"/proc/self\"\n";
+    EXPECT_FALSE(doc_print(w));
+    EXPECT_EQ(print_job_get(), NULL_WIN);
+    EXPECT_EQ(tk_test_banner(),
+              "Could not print \"Information about Tavimor\": /proc/self/Information about Tavimor.pdf cannot be written");
+    fs::remove(home / ".config" / "user-dirs.dirs");
+
     EXPECT_TRUE(doc_print(w));
     EXPECT_EQ(print_job_get(), NULL_WIN);
     EXPECT_EQ(files_in(documents()), 1);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(tk_test_banner(), "Printed \"Information about Tavimor\" to " +
+                                    (documents() / "Information about Tavimor.pdf").string());
+    EXPECT_TRUE(messages.empty()) << "no box stops the show";
+}
+
+// A document printed again goes into a file of its own, and the banner
+// names that file.
+TEST_F(PrintingTest, PrintingAgainKeepsTheEarlierFile)
+{
+    press(MAIN_BUTTON_QUESTIONS);
+    press_print(DOC_QUESTIONS);
+    press_print(DOC_QUESTIONS);
+    EXPECT_TRUE(fs::exists(documents() / "Questions about Tavimor.pdf"));
+    const fs::path again = documents() / "Questions about Tavimor (2).pdf";
+    EXPECT_TRUE(fs::exists(again));
+    EXPECT_EQ(tk_test_banner(), "Printed \"Questions about Tavimor\" to " + again.string());
 }
 
 } // namespace

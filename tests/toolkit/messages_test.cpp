@@ -68,4 +68,42 @@ TEST_F(MessagesTest, WithoutASinkTheBoxIsAModalDialog)
     EXPECT_TRUE(messages.empty());
 }
 
+// A banner asks nothing of anyone: no box, no dialog, no timer of a window;
+// it shows for eight seconds on the toolkit's clock, and a later one takes
+// its place for eight seconds of its own.
+TEST_F(MessagesTest, ABannerShowsForEightSecondsAndStopsNothing)
+{
+    static int dialogs = 0;
+    dialogs = 0;
+    tk_test_set_modal_hook([](const char*) { return ++dialogs, true; });
+    const int timers = tk_test_timer_count();
+    testing::internal::CaptureStderr();
+    tk_banner("Printed \"%s\" to %s", "Questions about Tavimor", "/tmp/Questions about Tavimor.pdf");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tk_test_banner(), "Printed \"Questions about Tavimor\" to /tmp/Questions about Tavimor.pdf");
+    EXPECT_NE(err.find("Printed \"Questions about Tavimor\" to /tmp/Questions about Tavimor.pdf\n"),
+              std::string::npos) << err;
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(tk_test_timer_count(), timers);
+
+    tk_test_advance_clock(5000);
+    EXPECT_FALSE(tk_test_banner().empty());
+    testing::internal::CaptureStderr();
+    tk_banner("Could not print \"%s\": %s", "Questions about Tavimor", "the printer PDF cannot be reached");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tk_test_banner(), "Could not print \"Questions about Tavimor\": the printer PDF cannot be reached");
+    tk_test_advance_clock(7999);
+    EXPECT_FALSE(tk_test_banner().empty()) << "the second banner has its own eight seconds";
+    tk_test_advance_clock(1);
+    EXPECT_EQ(tk_test_banner(), "");
+
+    // Without a task window it is a line on stderr and nothing else.
+    tk_test_app_close();
+    testing::internal::CaptureStderr();
+    tk_banner("alone");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("alone"), std::string::npos);
+    EXPECT_EQ(tk_test_banner(), "");
+}
+
 } // namespace

@@ -16,6 +16,7 @@ struct timer_rec {
     win_id win = NULL_WIN;
     std::int32_t interval = 0;
     std::int64_t due = 0;
+    void (*call)() = nullptr; // a call of the toolkit's own, made once, instead of E_TIMER
 };
 
 std::map<std::int32_t, timer_rec> timers; // by id, so equal due times go oldest first
@@ -51,6 +52,12 @@ void run_due(std::int64_t limit)
         const std::int32_t id = it->first;
         timer_rec& t = it->second;
         now_ms = std::max(now_ms, t.due);
+        if (t.call != nullptr) {
+            void (*call)() = t.call;
+            timers.erase(it);
+            call();
+            continue;
+        }
         // A loop that fell behind skips the lost periods instead of
         // delivering a burst.
         t.due += t.interval;
@@ -82,7 +89,7 @@ std::int64_t timers_clock()
 
 void timers_drop_window(win_id win)
 {
-    std::erase_if(timers, [win](const auto& entry) { return entry.second.win == win; });
+    std::erase_if(timers, [win](const auto& entry) { return entry.second.call == nullptr && entry.second.win == win; });
     arm_wake_up();
 }
 
@@ -114,9 +121,20 @@ void timers_run_due_now()
     arm_wake_up();
 }
 
+std::int32_t timers_call_after(std::int32_t ms, void (*call)())
+{
+    if (call == nullptr || ms <= 0)
+        return 0;
+    const std::int32_t id = next_timer_id++;
+    timers.emplace(id, timer_rec{NULL_WIN, ms, timers_clock() + ms, call});
+    arm_wake_up();
+    return id;
+}
+
 int timers_count()
 {
-    return static_cast<int>(timers.size());
+    return static_cast<int>(std::count_if(timers.begin(), timers.end(),
+                                          [](const auto& entry) { return entry.second.call == nullptr; }));
 }
 
 } // namespace tkcore

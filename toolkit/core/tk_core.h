@@ -34,6 +34,10 @@ void timers_advance(std::int32_t ms);
 // Delivers every timer due by the real clock's present moment.
 void timers_run_due_now();
 std::int64_t timers_clock();
+// Calls `call` once, `ms` from now on the clock: for the toolkit's own
+// use, owned by no window. tk_timer_kill cancels it by the id returned.
+std::int32_t timers_call_after(std::int32_t ms, void (*call)());
+// The timers of windows; calls of the toolkit's own are not counted.
 int timers_count();
 
 // What the timers need of the backend: whether a window may own a timer

@@ -35,7 +35,7 @@ tk_image tk_test_grab(win_id win)
     if (w == nullptr)
         return tk_image{};
     QWidget* client = w->client.data();
-    if (client == nullptr) // a printer page: its image is all it shows
+    if (client == nullptr) // a printer page shows nothing on the screen
         return w->image.isNull() ? tk_image{} : from_qimage(w->image);
     // Rendering runs the paint of the window and of its children, with
     // any E_UPDATE still owed, at one device pixel per pixel.

@@ -1,12 +1,17 @@
-// Error and note boxes, debug output and internal-error reports. Every
-// message also goes to stderr, so that a run leaves a trace of what it said.
+// Error and note boxes, banners across the task window, debug output and
+// internal-error reports. Every message also goes to stderr, so that a run
+// leaves a trace of what it said.
+#include "toolkit/core/tk_core.h"
 #include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_app.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <cstdarg>
 #include <cstdio>
@@ -58,6 +63,78 @@ void show_box(tk_message_kind kind, const std::string& text)
     tkqt::run_modal(box);
 }
 
+// A banner stays this long on the toolkit's clock.
+constexpr std::int32_t banner_ms = 8000;
+// Its lower edge keeps clear of the slide caption at the window's foot.
+constexpr int banner_foot = 52;
+
+QPointer<QLabel> banner;
+std::int32_t banner_timer = 0;
+
+// Centred near the foot of the task window's client area, over everything
+// in it, document windows included.
+void banner_place()
+{
+    const tkqt::window_rec* task = tkqt::find_window(tkqt::task_window());
+    if (banner == nullptr || task == nullptr || task->frame == nullptr || task->client == nullptr)
+        return;
+    const QWidget& client = *task->client;
+    banner->setMaximumWidth(std::max(80, client.width() - 20));
+    banner->adjustSize();
+    const QPoint origin = client.mapTo(task->frame.data(), QPoint(0, 0));
+    const int x = origin.x() + (client.width() - banner->width()) / 2;
+    const int y = origin.y() + std::max(0, client.height() - banner_foot - banner->height());
+    banner->move(x, y);
+    banner->raise();
+}
+
+// Keeps the banner in its place while the task window changes its size.
+class banner_follower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::Resize)
+            banner_place();
+        return QObject::eventFilter(watched, ev);
+    }
+};
+
+void banner_hide()
+{
+    banner_timer = 0;
+    if (banner != nullptr)
+        banner->hide();
+}
+
+void show_banner(const std::string& text)
+{
+    to_stderr("banner: ", text);
+    const tkqt::window_rec* task = tkqt::find_window(tkqt::task_window());
+    if (task == nullptr || task->frame == nullptr)
+        return; // no task window to show it in: stderr is all there is
+    if (banner == nullptr || banner->parentWidget() != task->frame) {
+        delete banner.data();
+        banner = new QLabel(task->frame);
+        banner->setTextFormat(Qt::PlainText);
+        banner->setWordWrap(true);
+        // Nothing to click: the mouse goes to what lies under it.
+        banner->setAttribute(Qt::WA_TransparentForMouseEvents);
+        banner->setFocusPolicy(Qt::NoFocus);
+        banner->setStyleSheet(QStringLiteral(
+            "QLabel { background: #ffffe1; color: black; border: 1px solid #808080; padding: 4px 10px; }"));
+        task->frame->installEventFilter(new banner_follower(banner));
+    }
+    banner->setText(QString::fromLatin1(text.c_str()));
+    banner_place();
+    banner->show();
+    // A new banner takes the place of the one before, for its own time.
+    tk_timer_kill(banner_timer);
+    banner_timer = tkcore::timers_call_after(banner_ms, banner_hide);
+}
+
 } // namespace
 
 void tk_error(const char* fmt, ...)
@@ -76,6 +153,15 @@ void tk_note(const char* fmt, ...)
     const std::string text = format_text(fmt, args);
     va_end(args);
     show_box(tk_message_kind::note, text);
+}
+
+void tk_banner(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    const std::string text = format_text(fmt, args);
+    va_end(args);
+    show_banner(text);
 }
 
 void tk_debug(const char* fmt, ...)
@@ -101,4 +187,9 @@ void tk_internal_error(std::int32_t code)
 void tkqt::set_message_sink(tk_message_sink sink)
 {
     message_sink = sink;
+}
+
+std::string tkqt::banner_shown()
+{
+    return banner != nullptr && banner->isVisible() ? banner->text().toLatin1().toStdString() : std::string();
 }

@@ -77,7 +77,7 @@ QString print_printer_name(const tk_print_record& rec)
 // Why a job could not go on, kept for the message that tells the user.
 bool print_fail(tk_print_record& rec, const QString& why)
 {
-    rec.failure = why.toStdString();
+    rec.failure = why.toLatin1().toStdString();
     tk_set_last_error(TK_ERR_INVALID_OP);
     return false;
 }
@@ -243,7 +243,7 @@ const char* tk_print_record_printer(tk_print_record* rec)
     print_printer(*rec);
     if (rec->to_pdf)
         return nullptr;
-    rec->printer_name = print_printer_name(*rec).toStdString();
+    rec->printer_name = print_printer_name(*rec).toLatin1().toStdString();
     return rec->printer_name.c_str();
 }
 
@@ -298,7 +298,7 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const cha
                    NULL_WIN;
         const QString file = print_file_name(QDir(folder), file_name != nullptr ? file_name : title);
         printer.setOutputFileName(file);
-        rec->pdf_file = QDir::toNativeSeparators(file).toStdString();
+        rec->pdf_file = QDir::toNativeSeparators(file).toLatin1().toStdString();
     }
     const QSize page = printer.pageLayout().fullRectPixels(page_dpi).size();
     const win_id win = tkqt::create_page_window(W_PRINT, tkqt::task_window(), page, page_dpi);
@@ -342,7 +342,7 @@ bool tk_print_page_open(tk_print_record* rec)
         auto painter = std::make_unique<QPainter>();
         if (!painter->begin(rec->printer.get()))
             return print_fail(*rec, rec->to_pdf ? QStringLiteral("%1 cannot be written")
-                                                      .arg(QString::fromStdString(rec->pdf_file))
+                                                      .arg(QString::fromLatin1(rec->pdf_file.c_str()))
                                                 : QStringLiteral("the printer %1 cannot be reached")
                                                       .arg(print_printer_name(*rec)));
         rec->painter = std::move(painter);

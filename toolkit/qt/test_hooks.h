@@ -5,9 +5,13 @@
 
 #include "toolkit/tk_testing.h"
 
+#include <string>
+
 namespace tkqt {
 
 void set_message_sink(tk_message_sink sink);
 void set_modal_hook(tk_modal_hook hook);
+// The text of the banner the task window shows now; empty when none.
+std::string banner_shown();
 
 } // namespace tkqt

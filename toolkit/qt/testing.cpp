@@ -191,6 +191,11 @@ void tk_test_set_message_sink(tk_message_sink sink)
     tkqt::set_message_sink(sink);
 }
 
+std::string tk_test_banner()
+{
+    return tkqt::banner_shown();
+}
+
 void tk_test_set_modal_hook(tk_modal_hook hook)
 {
     tkqt::set_modal_hook(hook);
