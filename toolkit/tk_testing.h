@@ -35,6 +35,17 @@ std::int64_t tk_test_clock();
 void tk_test_use_real_clock(bool real);
 int tk_test_timer_count(); // live timers
 
+// The nth allocation from now (1: the next) fails as if memory had run
+// out, the memory-low hook and its retry included: a tk_zalloc block or a
+// window's backing image. 0 lets every allocation succeed again.
+void tk_test_fail_allocation(long n);
+// Allocations attempted since the toolkit started.
+long tk_test_allocation_count();
+// tk_zalloc blocks not yet released.
+long tk_test_live_blocks();
+// Bytes of every window's backing image.
+std::int64_t tk_test_image_bytes();
+
 enum class tk_message_kind { error, note, internal };
 struct tk_message {
     tk_message_kind kind;

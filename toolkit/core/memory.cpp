@@ -6,7 +6,10 @@
 
 namespace {
 std::int16_t last_error = TK_ERR_NONE;
-}
+long counted = 0; // allocations attempted since the start
+long fail_at = 0; // the count at which one fails; 0: none
+long live = 0;    // tk_zalloc blocks not yet released
+} // namespace
 
 namespace tkcore {
 
@@ -33,22 +36,55 @@ void* tk_zalloc(std::size_t size)
     // A zero-byte request still yields a block of its own, as callers
     // test the result for null.
     const std::size_t n = size == 0 ? 1 : size;
-    void* p = std::calloc(1, n);
-    if (p != nullptr)
-        return p;
-    // The application may free reserves in its hook; one retry after it.
-    auto hook = reinterpret_cast<tk_memory_low_hook>(tk_attr_get(NULL_WIN, ATTR_MEMORY_LOW_HOOK));
-    if (hook != nullptr) {
-        hook(size);
-        p = std::calloc(1, n);
-        if (p != nullptr)
-            return p;
-    }
-    last_error = TK_ERR_NO_MEMORY;
-    return nullptr;
+    void* p = nullptr;
+    if (!tkcore::allocate(size, [&] { return (p = std::calloc(1, n)) != nullptr; }))
+        return nullptr;
+    ++live;
+    return p;
 }
 
 void tk_free(void* p)
 {
+    if (p != nullptr)
+        --live;
     std::free(p);
 }
+
+namespace tkcore {
+
+bool allocation_refused()
+{
+    ++counted;
+    if (fail_at == 0 || counted != fail_at)
+        return false;
+    fail_at = 0;
+    return true;
+}
+
+void memory_low(std::size_t size)
+{
+    if (auto hook = reinterpret_cast<tk_memory_low_hook>(tk_attr_get(NULL_WIN, ATTR_MEMORY_LOW_HOOK)))
+        hook(size);
+}
+
+void allocation_failed()
+{
+    last_error = TK_ERR_NO_MEMORY;
+}
+
+void fail_allocation(long n)
+{
+    fail_at = n > 0 ? counted + n : 0;
+}
+
+long allocation_count()
+{
+    return counted;
+}
+
+long live_blocks()
+{
+    return live;
+}
+
+} // namespace tkcore

@@ -6,6 +6,7 @@
 #include "toolkit/tk_resources.h"
 #include "toolkit/tk_types.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tkcore {
@@ -19,6 +20,36 @@ const tk_res_string* find_string(std::int32_t id);
 const tk_res_menu* find_menu(std::int16_t id);
 const tk_res_dialog* find_dialog(std::int16_t id);
 const tk_res_bitmap* find_bitmap(std::int32_t id);
+
+// ---- Memory (memory.cpp) ----------------------------------------------------
+
+// Whether the test hook makes this allocation fail; counts it.
+bool allocation_refused();
+// Calls the application's memory-low hook, when it has one.
+void memory_low(std::size_t size);
+void allocation_failed();
+
+// Every allocation the toolkit makes for the application, tk_zalloc's and
+// window images alike, is one attempt, and after a failure the memory-low
+// hook and a second attempt; `attempt` returns whether it got its memory.
+// False, with the last-error code TK_ERR_NO_MEMORY, when both failed.
+template <typename Attempt>
+bool allocate(std::size_t size, Attempt attempt)
+{
+    const bool refused = allocation_refused();
+    if (!refused && attempt())
+        return true;
+    memory_low(size);
+    if (!refused && attempt())
+        return true;
+    allocation_failed();
+    return false;
+}
+// Test hooks: the nth allocation from now fails (0: none); allocations
+// counted since the start; tk_zalloc blocks not yet released.
+void fail_allocation(long n);
+long allocation_count();
+long live_blocks();
 
 // ---- Timers (timers.cpp) ----------------------------------------------------
 

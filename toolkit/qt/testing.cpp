@@ -1,6 +1,7 @@
 // The test hooks: the toolkit without a blocking loop, and input that
 // travels through Qt's event delivery, so that the translation of Qt's
 // events into the toolkit's is what a test exercises.
+#include "toolkit/core/tk_core.h"
 #include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
@@ -222,4 +223,24 @@ std::int64_t tk_test_clock()
 int tk_test_timer_count()
 {
     return tkcore::timers_count();
+}
+
+void tk_test_fail_allocation(long n)
+{
+    tkcore::fail_allocation(n);
+}
+
+long tk_test_allocation_count()
+{
+    return tkcore::allocation_count();
+}
+
+long tk_test_live_blocks()
+{
+    return tkcore::live_blocks();
+}
+
+std::int64_t tk_test_image_bytes()
+{
+    return tkqt::image_bytes();
 }

@@ -36,7 +36,8 @@ struct window_rec {
     QPointer<QWidget> client; // the client area; null for the screen and image windows
     QPointer<QWidget> frame;  // the outermost widget: frame, main window or the client itself
 
-    QImage image; // what the drawing calls paint into
+    QImage image; // what the drawing calls paint into, no larger than a screen
+    QSize sized;  // the client size the handler was last told of
     // A printer page has no image: while one of its pages is open, drawing
     // goes straight to the printer's painter, clipped to `page`.
     QPainter* page_painter = nullptr;
@@ -68,8 +69,11 @@ void deliver(win_id win, event& ev);
 // where the paint that follows the handler shows it anyway).
 void show_drawn(window_rec& w, const QRect& area);
 
-// The whole client area of a window, in its own coordinates.
+// The whole client area of a window, in its own coordinates. Its backing
+// image may be smaller: see backing_size.
 QRect client_area(const window_rec& w);
+// Bytes of every window's backing image, for tests.
+std::int64_t image_bytes();
 
 // Deletes the widgets of destroyed windows. Call it only where no handler
 // is running (the top of the event loop, between test steps).

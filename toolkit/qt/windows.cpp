@@ -1,5 +1,6 @@
 // The window table, window creation and destruction, and the translation
 // of Qt's events into the toolkit's events.
+#include "toolkit/core/tk_core.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_app.h"
@@ -38,9 +39,36 @@ QPointer<QMdiArea> the_mdi;
 
 constexpr QRgb white = 0xFFFFFFFF;
 
+// What any screen can show at once: no part of a window beyond it is ever
+// seen, so its backing image holds no more, however large the window.
+QSize screen_extent()
+{
+    QSize extent(1, 1);
+    for (const QScreen* screen : QGuiApplication::screens())
+        extent = extent.expandedTo(screen->virtualGeometry().size());
+    return extent;
+}
+
+QSize backing_size(const QSize& client)
+{
+    return client.boundedTo(screen_extent()).expandedTo(QSize(1, 1));
+}
+
+// A white image, or a null one after the memory-low hook and a retry,
+// which the out-of-memory message reports: the window then shows white
+// until a later size brings an image.
 QImage blank_image(const QSize& size)
 {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage image;
+    const std::size_t bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
+    if (!tkcore::allocate(bytes, [&] {
+            image = QImage(size, QImage::Format_RGB32);
+            return !image.isNull();
+        })) {
+        tk_error("Out of memory: a window of %d by %d pixels cannot be drawn", size.width(),
+                 size.height());
+        return QImage();
+    }
     image.fill(white);
     return image;
 }
@@ -76,7 +104,11 @@ void on_paint(win_id id, QWidget* widget, const QPaintEvent* pe)
             widget->update(beyond);
     }
     QPainter painter(widget);
-    painter.drawImage(pe->rect(), w->image, pe->rect());
+    const QRect drawn = pe->rect().intersected(w->image.rect());
+    if (drawn != pe->rect())
+        painter.fillRect(pe->rect(), Qt::white);
+    if (!drawn.isEmpty())
+        painter.drawImage(drawn, w->image, drawn);
 }
 
 void on_mouse(win_id id, std::int16_t type, const QMouseEvent* me)
@@ -109,15 +141,19 @@ bool on_key(win_id id, const QKeyEvent* ke)
 void on_resize(win_id id, const QWidget* widget)
 {
     window_rec* w = find_window(id);
-    if (w == nullptr || w->image.size() == widget->size() || widget->width() < 1 || widget->height() < 1)
+    if (w == nullptr || w->sized == widget->size() || widget->width() < 1 || widget->height() < 1)
         return;
-    // The old picture stays where it was until the handler redraws.
-    QImage grown = blank_image(widget->size());
-    {
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, w->image);
+    w->sized = widget->size();
+    const QSize size = backing_size(widget->size());
+    if (w->image.size() != size) {
+        // The old picture stays where it was until the handler redraws.
+        QImage next = blank_image(size);
+        if (!next.isNull() && !w->image.isNull()) {
+            QPainter painter(&next);
+            painter.drawImage(0, 0, w->image);
+        }
+        w->image = std::move(next);
     }
-    w->image = std::move(grown);
     w->dirty = QRegion(client_area(*w));
     event ev{};
     ev.type = E_SIZE;
@@ -357,9 +393,17 @@ QRect client_area(const window_rec& w)
 {
     if (!w.page.isEmpty())
         return w.page;
-    if (w.is_control || w.image.isNull())
-        return w.client != nullptr ? w.client->rect() : QRect();
-    return w.image.rect();
+    if (w.client != nullptr)
+        return w.client->rect();
+    return w.image.rect(); // a window without a client: its image is all there is
+}
+
+std::int64_t image_bytes()
+{
+    std::int64_t bytes = 0;
+    for (const auto& [id, w] : windows)
+        bytes += w->image.sizeInBytes();
+    return bytes;
 }
 
 QString text_of(const char* text, int len)
@@ -390,6 +434,9 @@ win_id create_task_window(event_handler eh, const tk_config& config, bool fill_s
     mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     main->setCentralWidget(mdi);
+    // The platform keeps a backing store as large as the window: a window
+    // manager may let the user drag the window far past any screen.
+    main->setMaximumSize(screen_extent());
     the_mdi = mdi;
 
     auto w = new_record(W_TASK, screen_window(), 0, -1, eh, 0);
@@ -419,8 +466,9 @@ win_id create_task_window(event_handler eh, const tk_config& config, bool fill_s
         }
         main->show();
     }
-    w->image = blank_image(client->size());
-    w->dirty = QRegion(w->image.rect());
+    w->sized = client->size();
+    w->image = blank_image(backing_size(w->sized));
+    w->dirty = QRegion(client->rect());
     client->installEventFilter(events_filter());
     main->installEventFilter(events_filter());
     the_task = add_record(std::move(w));
@@ -461,13 +509,16 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
     } else {
         canvas = make_canvas(p->client);
         canvas->setGeometry(area);
-        if (p->client == nullptr)
+        if (p->client == nullptr) {
             canvas->setWindowTitle(caption);
+            canvas->setMaximumSize(screen_extent());
+        }
         w->frame = canvas;
     }
     w->client = canvas;
-    w->image = blank_image(area.size());
-    w->dirty = QRegion(w->image.rect());
+    w->sized = area.size();
+    w->image = blank_image(backing_size(w->sized));
+    w->dirty = QRegion(QRect(QPoint(0, 0), area.size()));
     canvas->installEventFilter(events_filter());
     if (w->frame != canvas)
         w->frame->installEventFilter(events_filter());
@@ -487,8 +538,9 @@ bool announce_window(win_id win)
     if (w->type == W_DOC) {
         event ev{};
         ev.type = E_SIZE;
-        ev.v.size.width = static_cast<std::int16_t>(w->image.width());
-        ev.v.size.height = static_cast<std::int16_t>(w->image.height());
+        const QRect area = client_area(*w);
+        ev.v.size.width = static_cast<std::int16_t>(area.width());
+        ev.v.size.height = static_cast<std::int16_t>(area.height());
         deliver(win, ev);
         w = find_window(win);
         if (w == nullptr || w->dying)
