@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdint>
@@ -114,7 +115,9 @@ protected:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        dir = fs::path(testing::TempDir()) / ("rcc_" + name);
+        // The process number keeps test runs of other build trees on the
+        // same machine out of each other's folders.
+        dir = fs::path(testing::TempDir()) / ("rcc_" + std::to_string(getpid()) + "_" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -22,6 +22,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", required=True)
     parser.add_argument("--compile-commands", required=True)
+    parser.add_argument("--skip", action="append", default=[],
+                        help="a source directory this build leaves out by its options")
     args = parser.parse_args()
 
     root = os.path.realpath(args.root)
@@ -29,7 +31,7 @@ def main():
         built = {os.path.realpath(os.path.join(e["directory"], e["file"])) for e in json.load(f)}
 
     unbuilt = []
-    for top in SOURCE_DIRS:
+    for top in (d for d in SOURCE_DIRS if d not in args.skip):
         for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
             dirnames.sort()
             for name in sorted(filenames):
