@@ -1,6 +1,7 @@
-// The core's own record of every window, shared by its modules (windows,
-// drawing, application, timers, testing). Other backend modules reach
-// windows only through tk_qt.h.
+// The Qt backend's own record of every window, shared by its modules
+// (windows, drawing, application, the timers' wake-up, testing). Other
+// backend modules reach windows only through tk_qt.h. The record holds the
+// window's widgets and images, so the table lives here, not in core/.
 #pragma once
 
 #include "toolkit/qt/tk_qt.h"
