@@ -193,6 +193,18 @@ void* XVTCM_get_kind_model(win_id win, event_handler eh, std::uint16_t size)
     return XVTCM_get_model(win, size);
 }
 
+std::uint16_t XVTCM_model_request(const event* ev, std::uint16_t size)
+{
+    return ev->type == E_DESTROY ? 0 : size;
+}
+
+void XVTCM_abandon_event(win_id win, event* ev)
+{
+    XVTCM_post_event(win, ev);
+    if (ev->type == E_CREATE)
+        tk_win_destroy(win);
+}
+
 prop_list XVTCM_get_prop_list(win_id win, std::int16_t* count_out)
 {
     const control_record* c = XVTCM_find_control(win);

@@ -47,6 +47,15 @@ void* XVTCM_get_model(win_id win, std::uint16_t size);
 // record may be smaller.
 void* XVTCM_get_kind_model(win_id win, event_handler eh, std::uint16_t size);
 
+// The size a handler asks for at `ev`: none at E_DESTROY, where a control
+// that never got its model needs none to go.
+std::uint16_t XVTCM_model_request(const event* ev, std::uint16_t size);
+// For a handler that got no model: ends the event as XVTCM_post_event does
+// and, at E_CREATE, destroys the window, which could never work, so that
+// its creation fails instead of leaving a dead control. Saying so is the
+// handler's.
+void XVTCM_abandon_event(win_id win, event* ev);
+
 // The control's property list; the count goes through count_out when it is
 // not null (0 for a window that is not a registered control).
 prop_list XVTCM_get_prop_list(win_id win, std::int16_t* count_out);

@@ -262,11 +262,14 @@ std::int32_t statbar_eh(win_id win, event* ev)
 {
     XVTCM_pre_event(win, ev);
     auto* const m = static_cast<statbar_model*>(
-        XVTCM_get_kind_model(win, statbar_eh, sizeof(statbar_model)));
+        XVTCM_get_kind_model(win, statbar_eh, XVTCM_model_request(ev, sizeof(statbar_model))));
     if (ev->type == E_DESTROY)
         statbar_table_remove(win);
     if (m == nullptr) {
-        tk_note("Unable to get model for statbar");
+        if (ev->type != E_DESTROY)
+            tk_note("Unable to get model for statbar");
+        XVTCM_abandon_event(win, ev);
+        return 0;
     } else {
         switch (ev->type) {
         case E_CREATE:

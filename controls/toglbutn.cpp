@@ -295,10 +295,11 @@ std::int32_t toglbutn_eh(win_id win, event* ev)
 {
     XVTCM_pre_event(win, ev);
     auto* const m = static_cast<toglbutn_model*>(
-        XVTCM_get_kind_model(win, toglbutn_eh, sizeof(toglbutn_model)));
+        XVTCM_get_kind_model(win, toglbutn_eh, XVTCM_model_request(ev, sizeof(toglbutn_model))));
     if (m == nullptr) {
-        tk_note("Unable to get model for toggle-button");
-        XVTCM_post_event(win, ev);
+        if (ev->type != E_DESTROY)
+            tk_note("Unable to get model for toggle-button");
+        XVTCM_abandon_event(win, ev);
         return 0;
     }
     // Whatever ends in a notice or in the button's own destruction comes

@@ -75,10 +75,12 @@ std::int32_t toolbar_eh(win_id win, event* ev)
         return 0;
     }
     XVTCM_pre_event(win, ev);
-    auto* const m =
-        static_cast<toolbar_model*>(XVTCM_get_kind_model(win, toolbar_eh, sizeof(toolbar_model)));
+    auto* const m = static_cast<toolbar_model*>(
+        XVTCM_get_kind_model(win, toolbar_eh, XVTCM_model_request(ev, sizeof(toolbar_model))));
     if (m == nullptr) {
-        tk_note("Unable to get or create model in toolbar_eh");
+        if (ev->type != E_DESTROY)
+            tk_note("Unable to get or create model in toolbar_eh");
+        XVTCM_abandon_event(win, ev);
         return 0;
     }
     switch (ev->type) {
