@@ -188,6 +188,14 @@ const font_desc& doc_font_get(int doc) { return doc_fonts[static_cast<std::size_
 std::int16_t last_doc_get() { return last_doc; }
 std::int16_t doc_size_seen_get() { return doc_size_seen; }
 
+void docs_close_all()
+{
+    for (int doc = 0; doc < DOC_COUNT; ++doc)
+        if (const win_id win = entry_of(doc).window; win != NULL_WIN && win != DOC_CREATING)
+            doc_close(win);
+    documents_reset();
+}
+
 void doc_toggle(std::int16_t command, const char* title, int doc)
 {
     doc_entry& entry = entry_of(doc);

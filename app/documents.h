@@ -55,6 +55,10 @@ inline constexpr std::int16_t DOC_FONT_SIZE = 10;
 // a new task window finds them.
 void documents_reset();
 
+// Closes every document window and starts the table afresh, as a new task
+// window finds it.
+void docs_close_all();
+
 // Opens document `doc` under `title` when it is closed, closes it when open;
 // remembers `command` as the button that follows it.
 void doc_toggle(std::int16_t command, const char* title, int doc);

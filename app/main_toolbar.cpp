@@ -1,6 +1,7 @@
 #include "app/main_toolbar.h"
 
 #include "app/documents.h"
+#include "app/kiosk.h"
 #include "app/reviews.h"
 #include "app/slides.h"
 #include "toolbar/toolbar.h"
@@ -24,7 +25,7 @@ void main_toolbar_pressed(std::int16_t button)
         slide_previous();
         break;
     case MAIN_BUTTON_EXIT:
-        tk_win_destroy(tk_task_window());
+        kiosk_exit(tk_task_window());
         break;
     case MAIN_BUTTON_NEXT:
         slide_next();

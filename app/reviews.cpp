@@ -3,6 +3,7 @@
 #include "app/documents.h"
 #include "app/main_buttons.h"
 #include "app/slides.h"
+#include "app/win_list.h"
 #include "controls/toglbutn.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
@@ -81,6 +82,15 @@ void reviews_menu_open()
 {
     reviews_dialog = reviews_create();
     main_button_set(MAIN_BUTTON_REVIEWS, DOWN);
+}
+
+void reviews_close_all()
+{
+    for (const win_id win : win_list())
+        if (tk_win_is_valid(win) && tk_win_get_handler(win) == reviews_eh)
+            tk_win_destroy(win);
+    reviews_menu_enable(true);
+    reviews_reset();
 }
 
 std::int32_t reviews_eh(win_id win, event* ev)

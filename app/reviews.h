@@ -29,6 +29,9 @@ void reviews_reset();
 void reviews_toggle(std::int16_t button);
 // File > Reviews: opens a dialog whether one is open or not.
 void reviews_menu_open();
+// Closes every reviews dialog, those File > Reviews opened beside the
+// button's included.
+void reviews_close_all();
 
 std::int32_t reviews_eh(win_id win, event* ev);
 // Opens the reviews of a list selection (texts with their list positions),

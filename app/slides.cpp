@@ -166,6 +166,15 @@ void slide_next()
     caption_show(tk_task_window());
 }
 
+void slides_restart()
+{
+    slide_timer_stop();
+    slides_reset();
+    slide_timer_start();
+    slide_draw();
+    caption_show(tk_task_window());
+}
+
 void slide_advance()
 {
     step_forward();

@@ -33,6 +33,9 @@ void slide_draw();
 void slide_picture_draw(std::int16_t picture);
 void caption_show(win_id task);
 
+// Back to the first slide with a new slide timer, as a fresh start shows it.
+void slides_restart();
+
 void slide_previous(); // the Previous button
 void slide_next();     // the Next button
 void slide_advance();  // the timer

@@ -2,6 +2,7 @@
 
 #include "app/arrange.h"
 #include "app/documents.h"
+#include "app/kiosk.h"
 #include "app/main_toolbar.h"
 #include "app/printing.h"
 #include "app/reviews.h"
@@ -56,11 +57,13 @@ static void task_create(win_id win)
     caption_create(win);
     main_toolbar_create(win);
     caption_show(win);
+    kiosk_start();
 }
 
 static void task_destroy(win_id win)
 {
     slide_timer_stop();
+    kiosk_stop();
     print_record_free();
     caption_destroy(win);
 }
@@ -79,13 +82,14 @@ std::int32_t task_eh(win_id win, event* ev)
         slide_draw();
         break;
     case E_CLOSE:
-        tk_win_destroy(win);
+        kiosk_exit(win);
         break;
     case E_COMMAND:
         menu_command(win, ev->v.cmd.tag);
         break;
     case E_TIMER:
-        slide_advance();
+        if (!kiosk_timer_event(ev->v.timer.id))
+            slide_advance();
         break;
     case E_USER:
         main_toolbar_event(ev);
@@ -113,7 +117,11 @@ void menu_command(win_id win, std::int16_t command)
         tk_about_box();
         break;
     case CMD_EXIT:
-        tk_win_destroy(win);
+        kiosk_exit(win);
+        break;
+    case CMD_KIOSK_QUIT:
+        if (kiosk_mode())
+            tk_win_destroy(win);
         break;
     case CMD_PRINT_SETUP:
         slide_timer_stop();

@@ -28,10 +28,13 @@ protected:
         tk_test_set_message_sink([](const tk_message& m) { messages.push_back(m); });
         tk_test_set_modal_hook([](const char*) { return true; });
         app_prepare();
-        task = tk_test_app_open(0, task_eh, &app_config);
+        task = tk_test_app_open(open_flags(), task_eh, &app_config);
         ASSERT_NE(task, NULL_WIN);
         tk_test_process_events();
     }
+
+    // The flags the task window is opened with, as the main routine passes them.
+    virtual std::uint32_t open_flags() const { return 0; }
 
     void TearDown() override
     {

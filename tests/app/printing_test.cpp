@@ -1,5 +1,6 @@
 #include "open_docs_fixture.h"
 
+#include "app/kiosk.h"
 #include "app/printing.h"
 #include "tests/pdf_tools.h"
 #include "toolkit/tk_draw.h"
@@ -278,6 +279,27 @@ TEST_F(PrintingTest, PrintingAgainKeepsTheEarlierFile)
     const fs::path again = documents() / "Questions about Tavimor (2).pdf";
     EXPECT_TRUE(fs::exists(again));
     EXPECT_EQ(tk_test_banner(), "Printed \"Questions about Tavimor\" to " + again.string());
+}
+
+// In kiosk mode the Print button prints as anywhere, and a fresh start
+// after a quiet spell waits while a job runs: the job prints the lines of a
+// window that the fresh start would close.
+TEST_F(PrintingTest, KioskModePrintsAndItsFreshStartWaitsForTheJob)
+{
+    kiosk_configure(true, 5);
+    kiosk_start();
+    press(MAIN_BUTTON_INFO);
+    press_print(DOC_INFO);
+    EXPECT_EQ(files_in(documents()), 1);
+    EXPECT_TRUE(messages.empty());
+
+    ASSERT_NE(print_job_open("running"), NULL_WIN);
+    tk_test_advance_clock(6000);
+    EXPECT_NE(doc_window(DOC_INFO), NULL_WIN) << "closed under a running job";
+    print_job_end();
+    tk_test_advance_clock(KIOSK_WATCH_MS);
+    EXPECT_EQ(doc_window(DOC_INFO), NULL_WIN);
+    kiosk_configure(false, 0);
 }
 
 } // namespace

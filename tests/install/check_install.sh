@@ -31,9 +31,11 @@ validators)
     desktop-file-validate "$share/applications/tav3demo.desktop"
     appstreamcli validate --no-net --pedantic "$share/metainfo/uk.co.orvane.tav3demo.metainfo.xml"
     # The entry starts the installed program and shows the installed icon.
-    exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$share/applications/tav3demo.desktop")
+    # Every Exec line (the entry's own and its actions') names the program.
+    for exec_name in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$share/applications/tav3demo.desktop"); do
+        [ -x "$work/prefix/bin/$exec_name" ] || { echo "check_install: Exec=$exec_name is not installed" >&2; exit 1; }
+    done
     icon_name=$(sed -n 's/^Icon=//p' "$share/applications/tav3demo.desktop")
-    [ -x "$work/prefix/bin/$exec_name" ] || { echo "check_install: Exec=$exec_name is not installed" >&2; exit 1; }
     [ -f "$share/icons/hicolor/48x48/apps/$icon_name.png" ] ||
         { echo "check_install: Icon=$icon_name is not installed" >&2; exit 1; }
     grep -q "<launchable type=\"desktop-id\">tav3demo.desktop</launchable>" \

@@ -15,7 +15,7 @@ TEST(CommandLine, HelpListsEveryOptionOnStdout)
         EXPECT_EQ(run.exit_code, 0) << args;
         EXPECT_EQ(run.err, "") << args;
         EXPECT_EQ(run.out.rfind("Usage: tav3demo [options]\n", 0), 0u) << run.out;
-        for (const char* option : {"--help", "--version", "--kiosk"})
+        for (const char* option : {"--help", "--version", "--kiosk", "--idle-timeout <SECONDS>"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing from\n" << run.out;
     }
 }
@@ -54,6 +54,16 @@ const refused_case refused[] = {
     {"--help --bogus", "Unknown option 'bogus'."},
     {"--kiosk=yes", "Unexpected value after '--kiosk'."},
     {"slides", "Unexpected argument 'slides'."},
+    {"--idle-timeout", "Missing value after '--idle-timeout'."},
+    {"--kiosk --idle-timeout", "Missing value after '--idle-timeout'."},
+    {"--idle-timeout abc", "Bad value 'abc' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
+    {"--idle-timeout -5", "Bad value '-5' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
+    {"--idle-timeout 86401", "Bad value '86401' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
+    {"--idle-timeout 99999999999",
+     "Bad value '99999999999' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
+    {"--idle-timeout 1.5", "Bad value '1.5' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
+    {"--idle-timeout=' 5'", "Bad value ' 5' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
+    {"--idle-timeout=", "Bad value '' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
 };
 
 INSTANTIATE_TEST_SUITE_P(command_line, Refused, testing::ValuesIn(refused));

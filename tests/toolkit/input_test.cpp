@@ -1,5 +1,6 @@
 #include "event_log.h"
 
+#include "tests/screen_fill.h"
 #include "toolkit/tk_input.h"
 
 #include <functional>
@@ -121,17 +122,9 @@ TEST_F(InputTest, FilledScreenTaskWindowIsLaidOutForTheScreenAtCreation)
     task = tk_test_app_open(TK_APP_FILL_SCREEN, logging_eh, &config);
     ASSERT_NE(task, NULL_WIN);
     tk_test_process_events();
-    rect screen{};
-    tk_win_client_rect(static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_SCREEN_WINDOW)), &screen);
-    rect outer{};
-    tk_win_outer_rect(task, &outer);
-    EXPECT_EQ(outer.top, screen.top);
-    EXPECT_EQ(outer.left, screen.left);
-    EXPECT_EQ(outer.bottom, screen.bottom);
-    EXPECT_EQ(outer.right, screen.right);
+    expect_fills_the_screen(task);
     rect client{};
     tk_win_client_rect(task, &client);
-    EXPECT_EQ(client.right, screen.right) << "no frame at the sides";
     EXPECT_EQ(at_create.right, client.right) << "E_CREATE saw the final width";
     EXPECT_EQ(at_create.bottom, client.bottom) << "E_CREATE saw the final height";
 }

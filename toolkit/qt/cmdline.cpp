@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -29,12 +30,14 @@ std::map<std::string, std::int32_t> given;
     finish(stderr, command + ": " + what + " See " + command + " --help.\n", 2);
 }
 
-// Whole seconds in range, or -1.
+// Whole seconds in range, written with digits alone, or -1.
 std::int32_t seconds_of(const QString& text)
 {
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        return -1;
     bool ok = false;
     const int value = text.toInt(&ok, 10);
-    return ok && value >= 0 && value <= TK_OPTION_MAX_SECONDS && !text.startsWith('+') ? value : -1;
+    return ok && value <= TK_OPTION_MAX_SECONDS ? value : -1;
 }
 
 } // namespace

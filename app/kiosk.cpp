@@ -1,0 +1,79 @@
+#include "app/kiosk.h"
+
+#include "app/documents.h"
+#include "app/main_buttons.h"
+#include "app/printing.h"
+#include "app/reviews.h"
+#include "app/slides.h"
+#include "controls/toglbutn.h"
+#include "toolkit/tk_app.h"
+#include "toolkit/tk_input.h"
+
+namespace {
+
+bool kiosk = false;
+std::int32_t idle_timeout_s = 0;
+std::int32_t watch_timer = 0;
+
+} // namespace
+
+void kiosk_configure(bool on, std::int32_t timeout_s)
+{
+    kiosk = on;
+    idle_timeout_s = timeout_s > 0 ? timeout_s : 0;
+}
+
+bool kiosk_mode() { return kiosk; }
+std::int32_t kiosk_idle_timeout_s() { return idle_timeout_s; }
+std::int32_t kiosk_watch_timer_get() { return watch_timer; }
+
+void kiosk_start()
+{
+    kiosk_stop();
+    if (kiosk)
+        tk_key_command(KIOSK_QUIT_KEYS, CMD_KIOSK_QUIT);
+    if (kiosk || idle_timeout_s > 0)
+        watch_timer = tk_timer_create(tk_task_window(), KIOSK_WATCH_MS);
+    // A quiet spell is counted from the show's start.
+    tk_input_idle_restart();
+}
+
+void kiosk_stop()
+{
+    if (watch_timer != 0)
+        tk_timer_kill(watch_timer);
+    watch_timer = 0;
+}
+
+bool kiosk_timer_event(std::int32_t timer)
+{
+    if (timer == 0 || timer != watch_timer)
+        return false;
+    if (kiosk && !tk_pointer_hidden() && tk_pointer_still_ms() >= KIOSK_POINTER_REST_MS)
+        tk_pointer_hide();
+    if (idle_timeout_s > 0 && tk_input_idle_ms() >= std::int64_t{idle_timeout_s} * 1000)
+        kiosk_restart();
+    return true;
+}
+
+void kiosk_restart()
+{
+    // A job prints the lines of its document window: the fresh start waits
+    // for its end.
+    if (print_job_get() != NULL_WIN)
+        return;
+    reviews_close_all();
+    docs_close_all();
+    for (std::int16_t button : {MAIN_BUTTON_INFO, MAIN_BUTTON_QUESTIONS, MAIN_BUTTON_REVIEWS})
+        main_button_set(button, UP);
+    slides_restart();
+    tk_input_idle_restart();
+}
+
+void kiosk_exit(win_id task)
+{
+    if (kiosk)
+        kiosk_restart();
+    else
+        tk_win_destroy(task);
+}

@@ -1,0 +1,43 @@
+// Running unattended on a show stand (--kiosk) and starting afresh after a
+// quiet spell (--idle-timeout, also without kiosk mode). In kiosk mode the
+// task window fills the screen, the pointer hides while it rests, Exit and
+// the task window's close start the show afresh instead of ending it, and
+// only Ctrl+Shift+Q ends the program.
+#pragma once
+
+#include "toolkit/tk_types.h"
+
+#include <cstdint>
+
+inline constexpr std::int32_t KIOSK_IDLE_DEFAULT_S = 120;
+inline constexpr std::int32_t KIOSK_POINTER_REST_MS = 3000;
+// How often the watch looks at the input: what it does comes at most this
+// much late.
+inline constexpr std::int32_t KIOSK_WATCH_MS = 250;
+// The command of the keys that end the program in kiosk mode; no menu item
+// has it.
+inline constexpr std::int16_t CMD_KIOSK_QUIT = 650;
+inline constexpr const char* KIOSK_QUIT_KEYS = "Ctrl+Shift+Q";
+
+// The run's settings, from the command line: kept from one task window to
+// the next. An idle timeout of 0 never starts afresh.
+void kiosk_configure(bool kiosk, std::int32_t idle_timeout_s);
+bool kiosk_mode();
+std::int32_t kiosk_idle_timeout_s();
+
+// The watch of the input, from the task window's creation to its end;
+// kiosk_start also makes Ctrl+Shift+Q end the program in kiosk mode.
+void kiosk_start();
+void kiosk_stop();
+std::int32_t kiosk_watch_timer_get(); // 0 while none runs
+// The task window's E_TIMER: true when it was the watch's timer, which
+// hides the resting pointer and starts afresh after the idle timeout.
+bool kiosk_timer_event(std::int32_t timer);
+
+// Closes every document window and reviews dialog, brings the main
+// toolbar's buttons up and shows the first slide with a new slide timer:
+// the task window as a fresh start shows it. Waits while a print job runs.
+void kiosk_restart();
+// Exit and the task window's close: the end of the program, or in kiosk
+// mode a fresh start of the show.
+void kiosk_exit(win_id task);

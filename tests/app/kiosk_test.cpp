@@ -1,0 +1,218 @@
+#include "open_docs_fixture.h"
+
+#include "app/kiosk.h"
+#include "tests/screen_fill.h"
+#include "toolkit/tk_input.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::int32_t IDLE_S = 120;
+constexpr std::int32_t IDLE_MS = IDLE_S * 1000;
+
+// The task window as the main routine opens it for --kiosk.
+class KioskTest : public OpenDocsTest {
+protected:
+    tk_image fresh;
+
+    std::uint32_t open_flags() const override { return TK_APP_FILL_SCREEN; }
+
+    void SetUp() override
+    {
+        kiosk_configure(true, IDLE_S);
+        OpenDocsTest::SetUp();
+        fresh = tk_test_grab(task);
+    }
+
+    void TearDown() override
+    {
+        OpenDocsTest::TearDown();
+        kiosk_configure(false, 0);
+    }
+
+    // Everything open that a visitor can leave behind: both documents of
+    // the toolbar, two reviews, and the reviews dialog twice over (File >
+    // Reviews opens one beside the other), on another slide than the first.
+    void leave_everything_open()
+    {
+        press(MAIN_BUTTON_NEXT);
+        press(MAIN_BUTTON_NEXT);
+        open_docs(4);
+        tk_test_menu(task, CMD_REVIEWS);
+        tk_test_menu(task, CMD_REVIEWS);
+        tk_test_process_events();
+        ASSERT_EQ(windows_of_type(W_DOC), 4);
+        ASSERT_EQ(windows_of_type(W_MODELESS), 2);
+        ASSERT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_INFO)), DOWN);
+        ASSERT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_REVIEWS)), DOWN);
+        ASSERT_EQ(slide_index_get(), 2);
+    }
+
+    // The task window as a fresh start shows it.
+    void expect_fresh_start()
+    {
+        tk_test_process_events();
+        EXPECT_TRUE(tk_win_is_valid(task));
+        EXPECT_EQ(windows_of_type(W_DOC), 0) << "document windows left";
+        EXPECT_EQ(windows_of_type(W_MODELESS), 0) << "reviews dialogs left";
+        EXPECT_EQ(reviews_dialog_get(), NULL_WIN);
+        for (std::int16_t b : {MAIN_BUTTON_INFO, MAIN_BUTTON_QUESTIONS, MAIN_BUTTON_REVIEWS})
+            EXPECT_EQ(toglbutn_get_state(main_button(b)), UP) << "button " << b;
+        for (int doc = 0; doc < DOC_COUNT; ++doc)
+            EXPECT_EQ(entry(doc).closed, 1) << "document " << doc;
+        EXPECT_EQ(slide_index_get(), 0);
+        EXPECT_EQ(caption_index_get(), 0);
+        EXPECT_EQ(line_of(caption(), 0), string_resource(CAPTION_FIRST_STRING));
+        EXPECT_NE(slide_timer_get(), 0);
+        EXPECT_EQ(tk_test_timer_count(), 2) << "the slide timer and the watch, no more";
+        // Below the toolbar band the window shows what it showed at the start.
+        const tk_image now = tk_test_grab(task);
+        ASSERT_EQ(now.width, fresh.width);
+        ASSERT_EQ(now.height, fresh.height);
+        int differ = 0;
+        for (int y = 40; y < now.height; ++y)
+            for (int x = 0; x < now.width; ++x)
+                differ += now.at(x, y) != fresh.at(x, y);
+        EXPECT_EQ(differ, 0) << "pixels unlike the fresh start";
+        // The show's timer starts anew: the next slide 20 seconds on.
+        tk_test_advance_clock(SLIDE_INTERVAL_MS - 1);
+        EXPECT_EQ(slide_index_get(), 0);
+        tk_test_advance_clock(1);
+        EXPECT_EQ(slide_index_get(), 1);
+    }
+};
+
+TEST_F(KioskTest, FillsTheScreenWithoutAFrame)
+{
+    expect_fills_the_screen(task);
+    rect client{};
+    tk_win_client_rect(task, &client);
+    // The caption sits at the foot of the screen from the start.
+    rect caption_area{};
+    tk_te_get_rect(caption(), &caption_area);
+    EXPECT_EQ(caption_area.bottom, client.bottom - 3);
+}
+
+TEST_F(KioskTest, QuietSpellClosesEverythingAndStartsTheShowAfresh)
+{
+    leave_everything_open();
+    // Every press above was input: the spell counts from the last one.
+    tk_test_advance_clock(IDLE_MS - KIOSK_WATCH_MS);
+    tk_test_process_events();
+    EXPECT_EQ(windows_of_type(W_DOC), 4) << "too early";
+    tk_test_advance_clock(KIOSK_WATCH_MS);
+    expect_fresh_start();
+}
+
+TEST_F(KioskTest, InputPutsTheFreshStartOff)
+{
+    press(MAIN_BUTTON_INFO);
+    tk_test_advance_clock(IDLE_MS - 10000);
+    tk_test_key(doc_window(DOC_INFO), 'x');
+    tk_test_advance_clock(10000 + KIOSK_WATCH_MS);
+    EXPECT_NE(doc_window(DOC_INFO), NULL_WIN) << "a key restarts the spell";
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{200, 200});
+    tk_test_advance_clock(IDLE_MS - 2 * KIOSK_WATCH_MS);
+    EXPECT_NE(doc_window(DOC_INFO), NULL_WIN) << "so does a move";
+    tk_test_advance_clock(2 * KIOSK_WATCH_MS);
+    EXPECT_EQ(doc_window(DOC_INFO), NULL_WIN);
+    // After a fresh start a whole new spell must pass before the next.
+    press(MAIN_BUTTON_QUESTIONS);
+    tk_test_advance_clock(IDLE_MS - KIOSK_WATCH_MS);
+    EXPECT_NE(doc_window(DOC_QUESTIONS), NULL_WIN);
+}
+
+enum class exit_way { button, menu, close_box };
+
+struct exit_case {
+    const char* name;
+    exit_way way;
+};
+
+void PrintTo(const exit_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KioskExit : public KioskTest, public testing::WithParamInterface<exit_case> {};
+
+// What ends the program elsewhere returns to the first slide here.
+TEST_P(KioskExit, StartsTheShowAfresh)
+{
+    leave_everything_open();
+    switch (GetParam().way) {
+    case exit_way::button:
+        press(MAIN_BUTTON_EXIT);
+        break;
+    case exit_way::menu:
+        tk_test_menu(task, CMD_EXIT);
+        break;
+    case exit_way::close_box: // Alt+F4 asks the same way
+        tk_test_close_box(task);
+        break;
+    }
+    expect_fresh_start();
+}
+
+const exit_case exits[] = {
+    {"exit_button", exit_way::button},
+    {"file_exit", exit_way::menu},
+    {"close_box_or_alt_f4", exit_way::close_box},
+};
+
+INSTANTIATE_TEST_SUITE_P(kiosk, KioskExit, testing::ValuesIn(exits),
+                         [](const testing::TestParamInfo<exit_case>& p) { return std::string(p.param.name); });
+
+TEST_F(KioskTest, CtrlShiftQEndsTheProgramFromAnyWindow)
+{
+    press(MAIN_BUTTON_INFO);
+    tk_test_key_combo(doc_window(DOC_INFO), "Ctrl+Q");
+    tk_test_process_events();
+    ASSERT_TRUE(tk_win_is_valid(task)) << "Ctrl+Q alone is not the kiosk's key";
+    tk_test_key_combo(doc_window(DOC_INFO), "Ctrl+Shift+Q");
+    tk_test_process_events();
+    EXPECT_FALSE(tk_win_is_valid(task));
+    EXPECT_EQ(tk_test_timer_count(), 0);
+}
+
+TEST_F(KioskTest, PointerHidesWhileItRestsAndReturnsWhenMoved)
+{
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{100, 100});
+    tk_test_key(task, 'x'); // keys do not keep it up
+    tk_test_advance_clock(KIOSK_POINTER_REST_MS - KIOSK_WATCH_MS);
+    EXPECT_FALSE(tk_pointer_hidden());
+    tk_test_advance_clock(KIOSK_WATCH_MS);
+    EXPECT_TRUE(tk_pointer_hidden());
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{101, 100});
+    EXPECT_FALSE(tk_pointer_hidden());
+    tk_test_advance_clock(KIOSK_POINTER_REST_MS);
+    EXPECT_TRUE(tk_pointer_hidden()) << "and hides again after the next rest";
+}
+
+// --idle-timeout without --kiosk: the fresh start comes, nothing else of
+// kiosk mode does.
+TEST_F(OpenDocsTest, IdleTimeoutWithoutKioskStartsAfreshAndLeavesExitAlone)
+{
+    kiosk_configure(false, 30);
+    kiosk_start();
+    press(MAIN_BUTTON_INFO);
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{100, 100});
+    tk_test_advance_clock(30000);
+    EXPECT_EQ(doc_window(DOC_INFO), NULL_WIN);
+    EXPECT_EQ(slide_index_get(), 0);
+    EXPECT_FALSE(tk_pointer_hidden());
+    tk_test_key_combo(task, "Ctrl+Shift+Q");
+    EXPECT_TRUE(tk_win_is_valid(task));
+    press(MAIN_BUTTON_EXIT);
+    EXPECT_FALSE(tk_win_is_valid(task)) << "Exit ends the program";
+    kiosk_configure(false, 0);
+}
+
+TEST_F(OpenDocsTest, NoWatchWithoutKioskOrIdleTimeout)
+{
+    EXPECT_EQ(kiosk_watch_timer_get(), 0);
+    EXPECT_EQ(tk_test_timer_count(), 1);
+}
+
+} // namespace
