@@ -45,6 +45,8 @@ long tk_test_allocation_count();
 long tk_test_live_blocks();
 // Bytes of every window's backing image.
 std::int64_t tk_test_image_bytes();
+// Text-edit objects held.
+long tk_test_te_count();
 
 enum class tk_message_kind { error, note, internal };
 struct tk_message {

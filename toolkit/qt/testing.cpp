@@ -244,3 +244,8 @@ std::int64_t tk_test_image_bytes()
 {
     return tkqt::image_bytes();
 }
+
+long tk_test_te_count()
+{
+    return static_cast<long>(tkqt::te_count());
+}

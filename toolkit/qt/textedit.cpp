@@ -483,3 +483,12 @@ bool tk_te_process_event(win_id win, event* ev)
     }
     return false;
 }
+
+namespace tkqt {
+
+std::size_t te_count()
+{
+    return te_table.size();
+}
+
+} // namespace tkqt

@@ -107,6 +107,9 @@ QFont dialog_font(const tk_res_dialog& dialog);
 // x pixels = du * average character width / 4, y pixels = du * height / 8.
 QRect dialog_rect(const QFont& font, int x, int y, int cx, int cy);
 
+// Text-edit objects held, for tests.
+std::size_t te_count();
+
 // ---- Native object handles (bitmaps and fonts of the winapi stand-in) ----
 
 enum class object_kind : std::uint8_t { bitmap, font };

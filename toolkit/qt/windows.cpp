@@ -280,15 +280,24 @@ QMargins frame_margins(QMdiSubWindow* sub)
 // The box at the left of a framed window's title opens its window menu; it
 // shows the bar of that menu, as the demonstration's own platform drew it,
 // rather than the toolkit vendor's logo.
-QIcon window_menu_icon()
+//
+// One icon serves every window: the style caches each icon's scaled pixmap
+// under the icon's own key, so an icon made afresh for each window would
+// add an entry to the pixmap cache with every document opened.
+const QIcon& window_menu_icon()
 {
-    QPixmap bar(16, 16);
-    bar.fill(Qt::transparent);
-    QPainter painter(&bar);
-    painter.fillRect(2, 6, 12, 4, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(2, 6, 11, 3);
-    return QIcon(bar);
+    static const QIcon* const icon = [] {
+        QPixmap bar(16, 16);
+        bar.fill(Qt::transparent);
+        QPainter painter(&bar);
+        painter.fillRect(2, 6, 12, 4, Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawRect(2, 6, 11, 3);
+        painter.end();
+        // Never destroyed: it would outlive the application object.
+        return new QIcon(bar);
+    }();
+    return *icon;
 }
 
 Qt::WindowFlags frame_flags(std::uint32_t flags)
