@@ -65,6 +65,12 @@ std::string tk_test_banner();
 // run: the hook gets the dialog's title and returns whether it was accepted.
 using tk_modal_hook = bool (*)(const char* title);
 void tk_test_set_modal_hook(tk_modal_hook hook);
+// Inside the hook: the items of drop-down list `list` of the dialog (its
+// lists counted from 0 in the order they were made), and choosing one of
+// them as the person would. Outside it, or for a list or item that is not
+// there, nothing and false.
+std::vector<std::string> tk_test_modal_items(int list);
+bool tk_test_modal_choose(int list, int item);
 
 // Real input, delivered through the platform's event queue to the window.
 void tk_test_mouse(win_id win, std::int16_t type, pnt where); // E_MOUSE_DOWN / UP / MOVE / DBL

@@ -3,6 +3,7 @@
 #include "tests/pdf_tools.h"
 #include "toolkit/tk_print.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -208,19 +209,36 @@ TEST_F(PrintTest, RunReportsWhatTheJobReturns)
 TEST_F(PrintTest, SetupIsAModalDialogOnTheRecord)
 {
     static std::string asked;
+    static std::vector<std::string> targets, papers;
     static bool answer = false;
     tk_test_set_modal_hook([](const char* title) {
         asked = title;
+        targets = tk_test_modal_items(0);
+        papers = tk_test_modal_items(1);
+        // Letter paper, as the person would choose it.
+        const auto letter = std::find(papers.begin(), papers.end(), "Letter / ANSI A");
+        tk_test_modal_choose(1, static_cast<int>(letter - papers.begin()));
         return answer;
     });
+    ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+    const rect before = job.page;
     EXPECT_FALSE(tk_print_setup(rec));
     EXPECT_EQ(asked, "Print Setup");
+    // No printer on this machine: the PDF file is all there is to choose.
+    EXPECT_EQ(targets, std::vector<std::string>{"PDF file in " + (home / "Documents").string()});
+    EXPECT_NE(std::find(papers.begin(), papers.end(), "A4"), papers.end()) << testing::PrintToString(papers);
+    ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+    EXPECT_EQ(job.page.right, before.right) << "a refused dialog changes nothing";
+    EXPECT_EQ(job.page.bottom, before.bottom);
+
     answer = true;
     EXPECT_TRUE(tk_print_setup(rec));
     tk_test_set_modal_hook(nullptr);
-    EXPECT_NE(tk_print_record_file(rec), nullptr) << "accepted as it was: still a PDF file";
+    EXPECT_NE(tk_print_record_file(rec), nullptr) << "still a PDF file";
     ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
     EXPECT_EQ(pdf_pages(tk_print_record_file(rec)), 2);
+    EXPECT_EQ(job.page.right, 1530) << "Letter is 8.5 inches wide";
+    EXPECT_EQ(job.page.bottom, 1980) << "and 11 high";
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "toolkit/qt/tk_qt.h"
 
 #include <QDialog>
+#include <QPointer>
 
 namespace {
 tk_modal_hook modal_hook = nullptr;
+QPointer<QDialog> hooked; // the dialog the hook answers, while it runs
 }
 
 namespace tkqt {
@@ -15,9 +17,17 @@ bool run_modal(QDialog& dialog)
 {
     if (modal_hook != nullptr) {
         const QByteArray title = dialog.windowTitle().toLatin1();
-        return modal_hook(title.constData());
+        hooked = &dialog;
+        const bool accepted = modal_hook(title.constData());
+        hooked = nullptr;
+        return accepted;
     }
     return dialog.exec() == QDialog::Accepted;
+}
+
+QDialog* hooked_dialog()
+{
+    return hooked.data();
 }
 
 void set_modal_hook(tk_modal_hook hook)

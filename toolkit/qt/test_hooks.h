@@ -7,10 +7,14 @@
 
 #include <string>
 
+class QDialog;
+
 namespace tkqt {
 
 void set_message_sink(tk_message_sink sink);
 void set_modal_hook(tk_modal_hook hook);
+// The modal dialog the hook is answering now; null outside the hook.
+QDialog* hooked_dialog();
 // The text of the banner the task window shows now; empty when none.
 std::string banner_shown();
 

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -195,6 +197,37 @@ void tk_test_set_message_sink(tk_message_sink sink)
 std::string tk_test_banner()
 {
     return tkqt::banner_shown();
+}
+
+namespace {
+
+QComboBox* hooked_list(int list)
+{
+    QDialog* dialog = tkqt::hooked_dialog();
+    if (dialog == nullptr || list < 0)
+        return nullptr;
+    const QList<QComboBox*> lists = dialog->findChildren<QComboBox*>();
+    return list < lists.size() ? lists[list] : nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> tk_test_modal_items(int list)
+{
+    std::vector<std::string> items;
+    if (const QComboBox* box = hooked_list(list))
+        for (int i = 0; i < box->count(); ++i)
+            items.push_back(box->itemText(i).toLatin1().toStdString());
+    return items;
+}
+
+bool tk_test_modal_choose(int list, int item)
+{
+    QComboBox* box = hooked_list(list);
+    if (box == nullptr || item < 0 || item >= box->count())
+        return false;
+    box->setCurrentIndex(item);
+    return true;
 }
 
 void tk_test_set_modal_hook(tk_modal_hook hook)

@@ -1,0 +1,127 @@
+// Printing on a real printer: a CUPS scheduler of the test run's own, with
+// a PDF-writing queue as its default printer and a second queue beside it.
+// scripts/cups-test starts the scheduler and runs this program, which is no
+// part of the unit tests; it names the scheduler in CUPS_SERVER and the
+// queues and the queue's output folder in the variables read below.
+#include "open_docs_fixture.h"
+
+#include "app/printing.h"
+#include "tests/pdf_tools.h"
+#include "toolkit/tk_print.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string setting(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+class PrinterCheck : public OpenDocsTest {
+protected:
+    const std::string printer = setting("TAV3DEMO_TEST_PRINTER");
+    const std::string other = setting("TAV3DEMO_TEST_OTHER_PRINTER");
+    const fs::path out = setting("TAV3DEMO_TEST_PRINTER_OUT");
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(printer.empty() || other.empty() || out.empty())
+            << "scripts/cups-test runs this program, with a scheduler of its own";
+        OpenDocsTest::SetUp();
+    }
+
+    // The PDF file the queue writes for the job, once the scheduler has
+    // passed it through its filters; waits for it a minute at most.
+    fs::path queue_output() const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (const auto& f : fs::directory_iterator(out))
+                if (f.path().extension() == ".pdf" && !pdf_tools::read_pages(f.path().string()).empty())
+                    return f.path();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return fs::path();
+    }
+};
+
+TEST_F(PrinterCheck, PrintGoesToTheDefaultPrinterWholeAndInOrder)
+{
+    ASSERT_NE(tk_print_record_printer(print_record_get()), nullptr) << "the scheduler offers no printer";
+    EXPECT_EQ(tk_print_record_printer(print_record_get()), printer);
+    EXPECT_EQ(tk_print_record_file(print_record_get()), nullptr);
+
+    // The longest document, over several pages.
+    open_docs(DOC_FIRST_REVIEW + 1);
+    const std::string title = pdf_tools::trimmed(title_of(doc_window(DOC_FIRST_REVIEW)));
+    click(doc_control(DOC_FIRST_REVIEW, DOC_BUTTON_PRINT));
+    EXPECT_EQ(tk_test_banner(), "Printed \"" + title + "\" on " + printer);
+    EXPECT_TRUE(messages.empty());
+
+    const fs::path file = queue_output();
+    ASSERT_FALSE(file.empty()) << "nothing came out of " << printer << " into " << out;
+    std::vector<std::string> expected;
+    const doc_entry& doc = entry(DOC_FIRST_REVIEW);
+    for (int j = doc.first_string; j <= doc.first_string + doc.line_count; ++j)
+        if (const std::string line = pdf_tools::words_of(string_resource(j)); !line.empty())
+            expected.push_back(line);
+    const std::vector<pdf_tools::page> pages = pdf_tools::read_pages(file.string());
+    ASSERT_GT(pages.size(), 1u);
+    std::vector<std::string> printed;
+    double first_left = 0, first_top = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        EXPECT_FALSE(pages[p].lines.empty()) << "a page without text";
+        printed.insert(printed.end(), pages[p].lines.begin(), pages[p].lines.end());
+        ASSERT_FALSE(pages[p].words.empty());
+        double left = pages[p].words[0].x_min, top = pages[p].words[0].y_min;
+        for (const pdf_tools::word& w : pages[p].words) {
+            left = std::min(left, w.x_min);
+            top = std::min(top, w.y_min);
+        }
+        if (p == 0) {
+            first_left = left;
+            first_top = top;
+        }
+        EXPECT_NEAR(left, first_left, 0.05);
+        EXPECT_NEAR(top, first_top, 0.05);
+    }
+    EXPECT_EQ(printed, expected);
+    for (const pdf_tools::font& f : pdf_tools::read_fonts(file.string()))
+        EXPECT_TRUE(f.embedded) << f.name;
+}
+
+// Print setup lists the scheduler's printers and the PDF file; the printer
+// chosen there takes the next jobs.
+TEST_F(PrinterCheck, PrintSetupListsThePrintersAndTakesTheOneChosen)
+{
+    static std::vector<std::string> targets;
+    static std::string choose;
+    choose = other;
+    tk_test_set_modal_hook([](const char*) {
+        targets = tk_test_modal_items(0);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            if (targets[i] == choose)
+                tk_test_modal_choose(0, static_cast<int>(i));
+        return true;
+    });
+    tk_test_menu(task, 604);
+    tk_test_set_modal_hook(nullptr);
+    ASSERT_EQ(targets.size(), 3u) << testing::PrintToString(targets);
+    EXPECT_NE(std::find(targets.begin(), targets.end(), printer), targets.end());
+    EXPECT_NE(std::find(targets.begin(), targets.end(), other), targets.end());
+    EXPECT_EQ(targets.back().rfind("PDF file in ", 0), 0u) << targets.back();
+    ASSERT_NE(tk_print_record_printer(print_record_get()), nullptr);
+    EXPECT_EQ(tk_print_record_printer(print_record_get()), other);
+}
+
+} // namespace
