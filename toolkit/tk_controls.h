@@ -77,6 +77,10 @@ void tk_te_set_font(te_id te, const font_desc* font);
 font_desc tk_te_get_font(te_id te);
 win_id tk_te_window(te_id te);
 std::int32_t tk_te_line_count(te_id te);
+std::int32_t tk_te_lines_shown(te_id te); // whole lines its rectangle holds
+// The width a rectangle needs for the object to show its widest line whole;
+// the horizontal origin goes up to this width less the rectangle's width.
+std::int32_t tk_te_text_width(te_id te);
 std::int32_t tk_te_v_origin(te_id te); // first line shown
 std::int32_t tk_te_h_origin(te_id te); // pixels scrolled to the left
 // Positive amounts move the view toward the beginning (up or left).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/tk_app.h"
+#include "toolkit/tk_controls.h"
 
 #include <cstdint>
 #include <string>
@@ -80,6 +81,20 @@ void tk_test_key_combo(win_id win, const char* keys);
 void tk_test_menu(win_id win, std::int16_t tag); // chooses a menu item
 void tk_test_close_box(win_id win);              // clicks the window's close box
 void tk_test_resize(win_id win, std::int16_t width, std::int16_t height); // outer size of the window
+// The mouse wheel turned by `notches` over `where` of the window (a
+// control's innermost part there takes it); positive turns away from the
+// user, toward the start of what scrolls.
+void tk_test_wheel(win_id win, pnt where, int notches);
+
+// Keys that move in a text and give no character.
+enum class tk_nav_key { up, down, left, right, page_up, page_down, home, end };
+// Input into a text-edit object: a key while the object has the keyboard
+// (with Ctrl held when `control`), the wheel turned over it, the mouse at
+// `where` in its window's coordinates (E_MOUSE_DOWN / UP / MOVE; a move
+// between a down and an up drags with the button held).
+void tk_test_te_key(te_id te, tk_nav_key key, bool control);
+void tk_test_te_wheel(te_id te, int notches);
+void tk_test_te_mouse(te_id te, std::int16_t type, pnt where);
 
 // What a window shows now, children included, as 0xRRGGBB pixels.
 struct tk_image {

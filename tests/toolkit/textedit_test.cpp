@@ -353,3 +353,43 @@ TEST_F(TextEditTest, CaptionShowsDarkTextOnTheWindowsGrey)
 }
 
 } // namespace
+
+namespace {
+
+// The horizontal origin goes up to the text's width less the object's, for
+// the widest line wherever it lies (also far below what was ever shown),
+// and the vertical origin up to the lines less those shown; a new font
+// changes both.
+TEST_F(TextEditTest, TellsHowFarItsTextReaches)
+{
+    const te_id te = make_doc(60, 10);
+    rect r{};
+    tk_te_get_rect(te, &r);
+    const int width = r.right - r.left;
+    EXPECT_EQ(tk_te_lines_shown(te), 10);
+    EXPECT_LE(tk_te_text_width(te), width) << "short lines fit";
+
+    tk_te_append(te, std::string(120, 'W').c_str()); // line 60, never shown
+    tk_test_process_events();
+    const std::int32_t wide = tk_te_text_width(te);
+    ASSERT_GT(wide, width);
+    tk_te_scroll_pixels(te, -100000);
+    EXPECT_EQ(tk_te_h_origin(te), wide - width);
+    tk_te_scroll_lines(te, -1000);
+    EXPECT_EQ(tk_te_v_origin(te), 61 - tk_te_lines_shown(te));
+
+    const font_desc big = tk_font_make(FONT_FAMILY_TIMES, FONT_STYLE_PLAIN, 24);
+    tk_te_set_font(te, &big);
+    EXPECT_LT(tk_te_lines_shown(te), 10);
+    EXPECT_GT(tk_te_text_width(te), wide);
+    tk_te_scroll_lines(te, -1000);
+    EXPECT_EQ(tk_te_v_origin(te), 61 - tk_te_lines_shown(te));
+
+    const font_desc small = tk_font_make(FONT_FAMILY_HELVETICA, FONT_STYLE_PLAIN, 10);
+    tk_te_set_font(te, &small);
+    EXPECT_EQ(tk_te_text_width(te), wide);
+    tk_te_scroll_pixels(te, -100000);
+    EXPECT_EQ(tk_te_h_origin(te), wide - width);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_testing.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace {
 
@@ -57,6 +59,69 @@ int key_of(int ch)
     }
 }
 
+// The innermost widget under `local`, with `local` turned into its
+// coordinates.
+QWidget* innermost(QWidget* target, QPointF& local)
+{
+    if (QWidget* inner = target->childAt(local.toPoint())) {
+        local = inner->mapFrom(target, local);
+        return inner;
+    }
+    return target;
+}
+
+void send_mouse(QWidget* target, QPointF local, std::int16_t type)
+{
+    const QEvent::Type qtype = mouse_event_type(type);
+    if (qtype == QEvent::None)
+        return;
+    // A window that holds the mouse gets it wherever it is.
+    if (QWidget* grabber = QWidget::mouseGrabber(); grabber != nullptr && grabber != target) {
+        local = grabber->mapFromGlobal(target->mapToGlobal(local));
+        target = grabber;
+    }
+    const Qt::MouseButton button = qtype == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    if (qtype == QEvent::MouseButtonPress || qtype == QEvent::MouseButtonDblClick)
+        held_buttons |= Qt::LeftButton;
+    else if (qtype == QEvent::MouseButtonRelease)
+        held_buttons &= ~Qt::LeftButton;
+    const QPointF scene = target->mapTo(target->window(), local);
+    QMouseEvent me(qtype, local, scene, target->mapToGlobal(local), button, held_buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &me);
+}
+
+// One notch is 15 degrees, as on a common mouse.
+void send_wheel(QWidget* target, QPointF local, int notches)
+{
+    const QPoint angle(0, notches * 120);
+    QWheelEvent we(local, target->mapToGlobal(local), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &we);
+}
+
+int key_code(tk_nav_key key)
+{
+    switch (key) {
+    case tk_nav_key::up:
+        return Qt::Key_Up;
+    case tk_nav_key::down:
+        return Qt::Key_Down;
+    case tk_nav_key::left:
+        return Qt::Key_Left;
+    case tk_nav_key::right:
+        return Qt::Key_Right;
+    case tk_nav_key::page_up:
+        return Qt::Key_PageUp;
+    case tk_nav_key::page_down:
+        return Qt::Key_PageDown;
+    case tk_nav_key::home:
+        return Qt::Key_Home;
+    case tk_nav_key::end:
+        return Qt::Key_End;
+    }
+    return 0;
+}
+
 } // namespace
 
 void tk_test_init(const char* platform)
@@ -97,32 +162,60 @@ bool tk_test_quit_request()
 void tk_test_mouse(win_id win, std::int16_t type, pnt where)
 {
     QWidget* target = tkqt::client_widget(win);
-    const QEvent::Type qtype = mouse_event_type(type);
-    if (target == nullptr || qtype == QEvent::None)
+    if (target == nullptr)
         return;
     QPointF local(where.h, where.v);
     // On a native control the innermost widget under the pointer takes the
     // click, as real input does: the item view of a list box, the field of
     // a list edit.
-    if (const tkqt::window_rec* w = tkqt::find_window(win); w != nullptr && w->is_control) {
-        if (QWidget* inner = target->childAt(local.toPoint())) {
-            local = inner->mapFrom(target, local);
-            target = inner;
-        }
+    if (const tkqt::window_rec* w = tkqt::find_window(win); w != nullptr && w->is_control)
+        target = innermost(target, local);
+    send_mouse(target, local, type);
+}
+
+void tk_test_wheel(win_id win, pnt where, int notches)
+{
+    QWidget* target = tkqt::client_widget(win);
+    if (target == nullptr)
+        return;
+    QPointF local(where.h, where.v);
+    target = innermost(target, local);
+    send_wheel(target, local, notches);
+}
+
+void tk_test_te_key(te_id te, tk_nav_key key, bool control)
+{
+    QWidget* edit = tkqt::te_widget(te);
+    if (edit == nullptr)
+        return;
+    const Qt::KeyboardModifiers mods = control ? Qt::ControlModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, key_code(key), mods);
+    QApplication::sendEvent(edit, &press);
+    if ((edit = tkqt::te_widget(te)) != nullptr) {
+        QKeyEvent release(QEvent::KeyRelease, key_code(key), mods);
+        QApplication::sendEvent(edit, &release);
     }
-    // A window that holds the mouse gets it wherever it is.
-    if (QWidget* grabber = QWidget::mouseGrabber(); grabber != nullptr && grabber != target) {
-        local = grabber->mapFromGlobal(target->mapToGlobal(local));
-        target = grabber;
-    }
-    const Qt::MouseButton button = qtype == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    if (qtype == QEvent::MouseButtonPress || qtype == QEvent::MouseButtonDblClick)
-        held_buttons |= Qt::LeftButton;
-    else if (qtype == QEvent::MouseButtonRelease)
-        held_buttons &= ~Qt::LeftButton;
-    const QPointF scene = target->mapTo(target->window(), local);
-    QMouseEvent me(qtype, local, scene, target->mapToGlobal(local), button, held_buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &me);
+}
+
+void tk_test_te_wheel(te_id te, int notches)
+{
+    auto* edit = qobject_cast<QAbstractScrollArea*>(tkqt::te_widget(te));
+    if (edit == nullptr)
+        return;
+    const QRect inside = edit->viewport()->rect();
+    send_wheel(edit->viewport(), QPointF(inside.center()), notches);
+}
+
+void tk_test_te_mouse(te_id te, std::int16_t type, pnt where)
+{
+    auto* edit = qobject_cast<QAbstractScrollArea*>(tkqt::te_widget(te));
+    if (edit == nullptr)
+        return;
+    // The pointer may be outside the object, as it is when a selection is
+    // dragged past its edge: the object that was pressed still gets it.
+    QWidget* view = edit->viewport();
+    const QPointF local = view->mapFrom(edit->parentWidget(), QPointF(where.h, where.v));
+    send_mouse(view, local, type);
 }
 
 void tk_test_key(win_id win, int ch)

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -35,6 +36,7 @@ struct te_record {
     QString pending;
     bool has_pending = false;
     bool quiet = false; // inside one of our own changes: report once, at its end
+    int extent = -1; // width of the widest line, margins included; -1 until measured
     te_scroll_callback callback = nullptr;
     // What the callback was last told, so that it hears only of changes.
     std::int32_t told_v = 0;
@@ -66,6 +68,33 @@ bool te_alive(const te_record& rec)
     return rec.edit && tk_win_is_valid(rec.win);
 }
 
+// The widget lays out only the lines it has shown, and sizes its horizontal
+// range by the widest line it has ever laid out, in any font: the object
+// measures its whole text itself, once after each change, and holds the
+// widget's range to that.
+int te_text_extent(te_record& rec)
+{
+    if (rec.extent >= 0)
+        return rec.extent;
+    QTextDocument* doc = rec.edit->document();
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
+    double widest = 0;
+    for (QTextBlock block = doc->begin(); layout != nullptr && block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+        widest = std::max(widest, block.layout()->maximumWidth());
+    }
+    rec.extent = static_cast<int>(std::ceil(widest + 2 * doc->documentMargin()));
+    return rec.extent;
+}
+
+void te_hold_h_range(te_record& rec)
+{
+    QScrollBar* bar = rec.edit->horizontalScrollBar();
+    const int most = std::max(0, te_text_extent(rec) - rec.edit->viewport()->width());
+    if (bar->minimum() != 0 || bar->maximum() != most)
+        bar->setRange(0, most);
+}
+
 // The paragraphs held back while suspended go in as one edit.
 void te_settle(te_record& rec)
 {
@@ -81,6 +110,8 @@ void te_settle(te_record& rec)
     rec.pending.clear();
     rec.has_pending = false;
     rec.has_text = true;
+    rec.extent = -1;
+    te_hold_h_range(rec);
 }
 
 te_record* te_lookup(te_id te)
@@ -120,12 +151,17 @@ double te_line_height(const te_record& rec)
     return std::max(h, 1.0);
 }
 
+// Whole lines the object's inside holds.
+std::int32_t te_lines_shown(const te_record& rec)
+{
+    return static_cast<std::int32_t>(rec.edit->contentsRect().height() / te_line_height(rec));
+}
+
 // The first line shown may go down until the last line reaches the bottom
 // of the object, and no further.
 std::int32_t te_max_v_origin(const te_record& rec)
 {
-    const int shown = static_cast<int>(rec.edit->contentsRect().height() / te_line_height(rec));
-    return std::max(0, te_lines(rec) - shown);
+    return std::max(0, te_lines(rec) - te_lines_shown(rec));
 }
 
 void te_set_v_origin(te_record& rec, std::int32_t v)
@@ -210,6 +246,12 @@ void te_style(QPlainTextEdit& edit, std::uint32_t attrs)
 
 } // namespace
 
+QWidget* tkqt::te_widget(te_id te)
+{
+    const auto it = te_table.find(te);
+    return it != te_table.end() && te_alive(it->second) ? it->second.edit.data() : nullptr;
+}
+
 te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_desc* font,
                    std::int16_t margin, std::int16_t char_limit)
 {
@@ -242,6 +284,11 @@ te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_de
     const auto changed = [te] { te_notify(te); };
     QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, edit, changed);
     QObject::connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, edit, changed);
+    QObject::connect(edit->horizontalScrollBar(), &QScrollBar::rangeChanged, edit, [te] {
+        const auto it = te_table.find(te);
+        if (it != te_table.end() && te_alive(it->second) && !it->second.has_pending)
+            te_hold_h_range(it->second);
+    });
     edit->show();
     return te;
 }
@@ -289,6 +336,8 @@ bool tk_te_append(te_id te, const char* text)
             cursor.insertBlock();
         cursor.insertText(QString::fromLatin1(text));
         rec->has_text = true;
+        rec->extent = -1;
+        te_hold_h_range(*rec);
     });
     return true;
 }
@@ -304,6 +353,8 @@ void tk_te_clear(te_id te)
         rec->edit->clear();
         rec->has_text = false;
         rec->chars = 0;
+        rec->extent = -1;
+        te_hold_h_range(*rec);
     });
 }
 
@@ -368,6 +419,8 @@ void tk_te_set_font(te_id te, const font_desc* font)
     te_change(te, *rec, [&] {
         rec->font = *font;
         rec->edit->setFont(tkqt::make_font(*font));
+        rec->extent = -1;
+        te_hold_h_range(*rec);
         // The view holds another number of lines now: the count is told
         // again, so that the owner can size its scroll bar's thumb anew.
         rec->told_lines = -1;
@@ -391,6 +444,20 @@ std::int32_t tk_te_line_count(te_id te)
 {
     te_record* rec = te_find(te);
     return rec ? te_lines(*rec) : 0;
+}
+
+std::int32_t tk_te_lines_shown(te_id te)
+{
+    te_record* rec = te_find(te);
+    return rec ? te_lines_shown(*rec) : 0;
+}
+
+std::int32_t tk_te_text_width(te_id te)
+{
+    te_record* rec = te_find(te);
+    if (!rec)
+        return 0;
+    return te_text_extent(*rec) + rec->edit->width() - rec->edit->viewport()->width();
 }
 
 std::int32_t tk_te_v_origin(te_id te)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/core/tk_core.h"
+#include "toolkit/tk_controls.h"
 #include "toolkit/tk_resources.h"
 #include "toolkit/tk_types.h"
 #include "toolkit/tk_winapi.h"
@@ -25,6 +26,8 @@ namespace tkqt {
 // the last-error code set to TK_ERR_BAD_ARG, for an unknown or destroyed
 // window.
 QWidget* client_widget(win_id win);
+// The widget of a live text-edit object, or null.
+QWidget* te_widget(te_id te);
 // The window whose client area is `w`, or NULL_WIN.
 win_id window_of(const QWidget* w);
 win_id task_window();
