@@ -9,7 +9,9 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -34,93 +36,96 @@ grid tile_grid(int n)
     return g;
 }
 
-// Window `win` with its outer frame exactly on the cell whose top-left
-// corner is (x, y).
-void tile_place(win_id task, win_id win, int x, int y, int cell_w, int cell_h)
+// Moves document window `win` to client rectangle `r` and lays it out
+// once, its text back at its start.
+void arrange_place(win_id win, const rect& r)
 {
-    rect client{};
-    tk_win_client_rect(win, &client);
-    const rect inner = rect_translate(win, task, client);
-    rect outer{};
-    tk_win_outer_rect(win, &outer);
-    const rect r{controls_px(y + (inner.top - outer.top)), controls_px(x + (inner.left - outer.left)),
-                 controls_px(y + cell_h - (outer.bottom - inner.bottom)),
-                 controls_px(x + cell_w - (outer.right - inner.right))};
-    // Tile lays the window out itself, judged against the text area from
-    // before the move.
     doc_move_without_relayout(win, r);
-    const rect own = rect_translate(task, win, r);
-
-    const bool hbar = doc_hbar_fit(win, own, DOC_HBAR_LOW);
-    doc_areas_move(win, own, hbar);
-    const te_id te = doc_text(win);
-    doc_scrollbars_update(te, 0, tk_te_line_count(te), 0);
-    tk_te_home(te);
-    tk_win_invalidate(win, nullptr);
+    tk_te_home(doc_text(win));
+    doc_relayout(win);
 }
 
-void cascade_place(win_id task, win_id win, const rect& r)
+// Window `win` with its outer frame exactly on the cell whose top-left
+// corner is (x, y).
+void tile_place(win_id win, int x, int y, int cell_w, int cell_h)
 {
-    tk_win_move(win, &r);
-    tk_win_raise(win);
-    const rect own = rect_translate(task, win, r);
+    const frame_sides f = frame_of(win);
+    arrange_place(win, rect{controls_px(y + f.top), controls_px(x + f.left), controls_px(y + cell_h - f.bottom),
+                            controls_px(x + cell_w - f.right)});
+}
 
-    const te_id te = doc_text(win);
-    const rect text = doc_text_area(own, false);
-    tk_te_move(te, &text);
-    if (const win_id hbar = tk_ctl_find(win, DOC_HBAR_ID))
-        tk_win_destroy(hbar);
-    const rect vbar = doc_vbar_area(own, false);
-    tk_win_move(tk_ctl_find(win, DOC_VBAR_ID), &vbar);
-    tk_te_home(te);
-    doc_scrollbars_update(te, 0, tk_te_line_count(te), 0);
-    tk_win_invalidate(win, nullptr);
+// One axis of a cascade of n windows whose first client edge is one step
+// past `start` and whose last frame must end by `limit` (`frame` is what
+// the frame adds beyond the client edge): the size every window gets and
+// the step between them. The size gives way first, down to `least`; then
+// the step; in an area too small even for that, the size does.
+struct span {
+    int size;
+    int step;
+};
+
+span cascade_span(int start, int size, int step, int n, int frame, int limit, int least)
+{
+    const int room = limit - frame - start; // n steps and one size
+    if (n * step + size <= room)
+        return {size, step};
+    if (n * step + least <= room)
+        return {room - n * step, step};
+    const int step_fit = std::clamp((room - least) / n, 0, step);
+    return {std::max(1, room - n * step_fit), step_fit};
 }
 
 } // namespace
 
 void docs_tile()
 {
-    const auto task = tk_task_window();
-    rect t{};
-    tk_win_client_rect(task, &t);
+    const rect area = doc_arrange_area();
     const int n = doc_window_count(NULL_WIN);
     if (n == 0)
         return;
     const grid g = tile_grid(n);
-    const int cell_w = t.right / g.cols;
-    const int cell_h = t.bottom / g.rows;
+    const int cell_w = (area.right - area.left) / g.cols;
+    const int cell_h = (area.bottom - area.top) / g.rows;
 
     int cell = 0;
     for (const win_id win : win_list()) {
         if (!doc_is_window(win))
             continue;
-        tile_place(task, win, (cell % g.cols) * cell_w, (cell / g.cols) * cell_h, cell_w, cell_h);
+        tile_place(win, area.left + (cell % g.cols) * cell_w, area.top + (cell / g.cols) * cell_h, cell_w, cell_h);
         ++cell;
     }
 }
 
 void docs_cascade()
 {
-    const auto task = tk_task_window();
-    rect t{};
-    tk_win_client_rect(task, &t);
-    const rect base{controls_px(t.top + CASCADE_TOP), controls_px(t.left + CASCADE_MARGIN),
-                    controls_px(t.bottom - CASCADE_MARGIN), controls_px(t.right - CASCADE_MARGIN)};
-    const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
-    const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
+    const std::vector<win_id> all = win_list();
+    std::vector<win_id> docs;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(docs), doc_is_window);
 
-    // The list's last window comes to the front, a document window or not.
-    win_id last = NULL_WIN;
-    int k = 0;
-    for (const win_id win : win_list()) {
-        last = win;
-        if (!doc_is_window(win))
-            continue;
-        ++k;
-        const rect r{controls_px(base.top + k * dv), controls_px(base.left + k * dh),
-                     controls_px(base.bottom + k * dv), controls_px(base.right + k * dh)};
-        cascade_place(task, win, r);
+    if (!docs.empty()) {
+        rect t{};
+        tk_win_client_rect(tk_task_window(), &t);
+        const rect area = doc_arrange_area();
+        const int top = t.top + CASCADE_TOP;
+        const int left = t.left + CASCADE_MARGIN;
+        const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
+        const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
+        // Every window takes the base's size where the last one still fits
+        // the arrangement area, as a desktop's cascade does; all frames are
+        // alike.
+        const frame_sides f = frame_of(docs.front());
+        const auto n = static_cast<int>(docs.size());
+        const span h = cascade_span(left, t.right - CASCADE_MARGIN - left, dh, n, f.right, area.right, DOC_LEAST_WIDTH);
+        const span v = cascade_span(top, t.bottom - CASCADE_MARGIN - top, dv, n, f.bottom, area.bottom, DOC_LEAST_HEIGHT);
+        for (int k = 1; k <= n; ++k) {
+            const win_id win = docs[static_cast<std::size_t>(k - 1)];
+            const int y = top + k * v.step;
+            const int x = left + k * h.step;
+            arrange_place(win, rect{controls_px(y), controls_px(x), controls_px(y + v.size), controls_px(x + h.size)});
+            tk_win_raise(win);
+        }
     }
-    tk_win_raise(last);
+    // The list's last window comes to the front, a document window or not.
+    if (!all.empty())
+        tk_win_raise(all.back());
 }

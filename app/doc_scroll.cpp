@@ -3,7 +3,8 @@
 #include "app/doc_text.h"
 #include "controls/pixels.h"
 #include "toolkit/tk_app.h"
-#include "toolkit/tk_draw.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,14 +23,6 @@ constexpr int HBAR_BOTTOM = 10;
 constexpr int HBAR_TOP_LOW = 22;
 constexpr int HBAR_BOTTOM_LOW = 2;
 
-// The window must have grown by this much beyond the text area's width for
-// the horizontal bar to go; beyond this width it then goes.
-constexpr int HBAR_GROWTH = 50;
-constexpr int HBAR_WIDE = 600;
-
-// The horizontal bar scrolls a fixed span of pixels.
-constexpr std::int16_t HBAR_RANGE = 500;
-constexpr std::int16_t HBAR_THUMB = 100;
 constexpr std::int32_t LINE_STEP = 1;
 constexpr std::int32_t LINE_PAGE = 10;
 constexpr std::int32_t PIXEL_STEP = 10;
@@ -51,6 +44,7 @@ std::int32_t scroll_amount(std::int16_t action, std::int32_t step, std::int32_t 
         return page;
     case SC_PAGE_DOWN:
         return -page;
+    case SC_THUMB_TRACK:
     case SC_THUMB:
         return origin - thumb_pos;
     default:
@@ -74,47 +68,13 @@ rect doc_vbar_area(const rect& client, bool hbar)
                 controls_px(client.right - VBAR_RIGHT)};
 }
 
-rect doc_hbar_area(const rect& client, std::int16_t low_threshold)
+rect doc_hbar_area(const rect& client)
 {
-    const bool low = height_of(client) < low_threshold;
+    const bool low = height_of(client) < DOC_HBAR_LOW;
     return rect{controls_px(client.bottom - (low ? HBAR_TOP_LOW : HBAR_TOP)),
                 controls_px(client.left + AREA_LEFT),
                 controls_px(client.bottom - (low ? HBAR_BOTTOM_LOW : HBAR_BOTTOM)),
                 controls_px(client.right - VBAR_LEFT)};
-}
-
-bool doc_hbar_fit(win_id win, const rect& client, std::int16_t grown_threshold)
-{
-    const te_id te = doc_text(win);
-    rect text{};
-    tk_te_get_rect(te, &text);
-    const win_id hbar = tk_ctl_find(win, DOC_HBAR_ID);
-
-    if (width_of(client) < width_of(text) + HBAR_GROWTH) {
-        const rect area = doc_hbar_area(client, DOC_HBAR_LOW);
-        if (hbar == NULL_WIN)
-            tk_ctl_create(WC_HSCROLL, &area, "", win, 0, 0, DOC_HBAR_ID);
-        else
-            tk_win_move(hbar, &area);
-        return true;
-    }
-    if (hbar == NULL_WIN)
-        return false;
-    if (width_of(client) > HBAR_WIDE) {
-        tk_win_destroy(hbar);
-        return false;
-    }
-    const rect area = doc_hbar_area(client, grown_threshold);
-    tk_win_move(hbar, &area);
-    return true;
-}
-
-void doc_areas_move(win_id win, const rect& client, bool hbar)
-{
-    const rect text = doc_text_area(client, hbar);
-    tk_te_move(doc_text(win), &text);
-    const rect vbar = doc_vbar_area(client, hbar);
-    tk_win_move(tk_ctl_find(win, DOC_VBAR_ID), &vbar);
 }
 
 void doc_scroll(te_id te, const control_info& ctl)
@@ -132,17 +92,15 @@ void doc_scrollbars_update(te_id te, std::int32_t v_origin, std::int32_t lines,
                            std::int32_t h_origin)
 {
     const win_id win = tk_te_window(te);
+    if (win == NULL_WIN)
+        return;
     const win_id vbar = tk_ctl_find(win, DOC_VBAR_ID);
     const win_id hbar = tk_ctl_find(win, DOC_HBAR_ID);
 
     if (lines != -1) {
-        const font_desc font = tk_te_get_font(te);
-        tk_font_set(win, &font);
-        const font_metrics m = tk_font_metrics(win);
-        const int line_height = m.leading + m.ascent + m.descent;
-        rect area{};
-        tk_te_get_rect(te, &area);
-        const int visible = height_of(area) / line_height;
+        // The object's own count of the lines it shows, so that the bar's
+        // last position is the text's last first line.
+        const std::int32_t visible = tk_te_lines_shown(te);
         if (lines <= visible) {
             tk_sbar_set_range(vbar, 0, 0);
             tk_sbar_set_proportion(vbar, 0);
@@ -152,8 +110,12 @@ void doc_scrollbars_update(te_id te, std::int32_t v_origin, std::int32_t lines,
             tk_sbar_set_proportion(vbar, controls_px(visible));
         }
         if (hbar != NULL_WIN) {
-            tk_sbar_set_range(hbar, 0, HBAR_RANGE);
-            tk_sbar_set_proportion(hbar, HBAR_THUMB);
+            // The bar spans the widest line and its thumb the text area.
+            rect area{};
+            tk_te_get_rect(te, &area);
+            const int shown = width_of(area);
+            tk_sbar_set_range(hbar, 0, controls_px(std::max(tk_te_text_width(te), shown)));
+            tk_sbar_set_proportion(hbar, controls_px(shown));
         }
     }
     if (v_origin != -1)
@@ -165,15 +127,32 @@ void doc_scrollbars_update(te_id te, std::int32_t v_origin, std::int32_t lines,
 void doc_relayout(win_id win)
 {
     const te_id te = doc_text(win);
+    // A handle that is not set, or whose object is gone, leaves no text to
+    // lay out.
+    const bool has_text = te != NULL_TE && tk_te_window(te) == win;
     rect client{};
     tk_win_client_rect(win, &client);
 
-    const bool had_hbar = tk_ctl_find(win, DOC_HBAR_ID) != NULL_WIN;
-    const bool hbar = doc_hbar_fit(win, client, DOC_HBAR_LOW_GROWN);
-    if (had_hbar && !hbar)
-        tk_te_home(te);
-    doc_areas_move(win, client, hbar);
+    const bool hbar = has_text && tk_te_text_width(te) > width_of(doc_text_area(client, false));
+    const win_id bar = tk_ctl_find(win, DOC_HBAR_ID);
+    if (hbar) {
+        const rect area = doc_hbar_area(client);
+        if (bar == NULL_WIN)
+            tk_ctl_create(WC_HSCROLL, &area, "", win, 0, 0, DOC_HBAR_ID);
+        else
+            tk_win_move(bar, &area);
+    } else if (bar != NULL_WIN) {
+        tk_win_destroy(bar);
+        if (has_text)
+            tk_te_home(te);
+    }
 
-    doc_scrollbars_update(te, tk_te_v_origin(te), tk_te_line_count(te), tk_te_h_origin(te));
+    const rect vbar = doc_vbar_area(client, hbar);
+    tk_win_move(tk_ctl_find(win, DOC_VBAR_ID), &vbar);
+    if (has_text) {
+        const rect text = doc_text_area(client, hbar);
+        tk_te_move(te, &text);
+        doc_scrollbars_update(te, tk_te_v_origin(te), tk_te_line_count(te), tk_te_h_origin(te));
+    }
     tk_win_invalidate(win, nullptr);
 }

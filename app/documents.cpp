@@ -14,6 +14,8 @@
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::array<doc_entry, DOC_COUNT> first_doc_table = {{
@@ -98,6 +100,8 @@ void doc_create(win_id win)
             tk_te_append(te, tk_string_load(j, line, sizeof line));
     }
     tk_te_resume(te);
+    // Lines too wide for the window get the horizontal bar at once.
+    doc_relayout(win);
 }
 
 void doc_destroy(win_id win)
@@ -136,24 +140,37 @@ const char* doc_print_title(int doc)
 }
 
 // Where a new document window goes: a client rectangle in the task window's
-// coordinates.
+// coordinates. The first one leaves room for the main toolbar and a margin;
+// each later one is a step right and down from the last one opened,
+// shrunk at its right and bottom where its frame would leave the
+// arrangement area, and back on the first place where that would leave it
+// too small to use or its frame would still stick out.
 rect doc_place()
 {
     const win_id task = tk_task_window();
-    const win_id last = entry_of(last_doc).window;
-    if (last != NULL_WIN) {
-        rect r{};
-        tk_win_client_rect(last, &r);
-        const rect t = rect_translate(last, task, r);
-        const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
-        const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
-        return rect{controls_px(t.top + dv), controls_px(t.left + dh), controls_px(t.bottom + dv),
-                    controls_px(t.right + dh)};
-    }
     rect r{};
     tk_win_client_rect(task, &r);
-    return rect{controls_px(r.top + PLACE_TOP), controls_px(r.left + PLACE_SIDE),
-                controls_px(r.bottom - PLACE_BOTTOM), controls_px(r.right - PLACE_SIDE)};
+    const rect first{controls_px(r.top + PLACE_TOP), controls_px(r.left + PLACE_SIDE),
+                     controls_px(r.bottom - PLACE_BOTTOM), controls_px(r.right - PLACE_SIDE)};
+    const win_id last = entry_of(last_doc).window;
+    if (last == NULL_WIN || !tk_win_is_valid(last))
+        return first;
+
+    rect own{};
+    tk_win_client_rect(last, &own);
+    const rect t = rect_translate(last, task, own);
+    const frame_sides frame = frame_of(last);
+    const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
+    const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
+    const rect area = doc_arrange_area();
+    const int top = t.top + dv;
+    const int left = t.left + dh;
+    const int bottom = std::min(t.bottom + dv, area.bottom - frame.bottom);
+    const int right = std::min(t.right + dh, area.right - frame.right);
+    if (top - frame.top < area.top || left - frame.left < area.left || right - left < DOC_LEAST_WIDTH ||
+        bottom - top < DOC_LEAST_HEIGHT)
+        return first;
+    return rect{controls_px(top), controls_px(left), controls_px(bottom), controls_px(right)};
 }
 
 // Creates a document window with that client rectangle and title; NULL_WIN
@@ -241,6 +258,19 @@ int doc_find(win_id win)
 }
 
 bool doc_is_window(win_id win) { return win != tk_task_window() && tk_win_type(win) == W_DOC; }
+
+rect doc_arrange_area()
+{
+    rect r{};
+    tk_win_client_rect(tk_task_window(), &r);
+    const win_id toolbar = main_toolbar_get();
+    if (toolbar != NULL_WIN && tk_win_is_valid(toolbar)) {
+        rect band{};
+        tk_win_outer_rect(toolbar, &band);
+        r.top = std::clamp(band.bottom, r.top, r.bottom);
+    }
+    return r;
+}
 
 int doc_window_count(win_id except)
 {
@@ -358,4 +388,6 @@ void doc_font_change(win_id win, std::int16_t list_id)
         font.family = value_at(font_families, pos, font.family);
     const font_desc made = tk_font_make(font.family, font.style, font.size);
     tk_te_set_font(doc_text(win), &made);
+    // Other lines fit now, or no longer do: laid out as after a resize.
+    doc_relayout(win);
 }

@@ -75,9 +75,17 @@ int doc_find(win_id win);
 bool doc_is_window(win_id win);
 // Open document windows other than `except`.
 int doc_window_count(win_id except);
-// Moves document window `win` to `r` (task window coordinates, outer
-// frame); the size event of the move passes without the relayout of a
-// resize, as a window's first one does.
+// Where document windows are placed and arranged: the task window's
+// client area below the main toolbar, in its coordinates. Every frame
+// placed by the program lies inside it.
+rect doc_arrange_area();
+// A document window smaller than this (client area) no longer shows its
+// toolbar whole beside a few lines of text; placement shrinks none below it.
+inline constexpr int DOC_LEAST_WIDTH = 300;
+inline constexpr int DOC_LEAST_HEIGHT = 140;
+// Moves document window `win` to client rectangle `r` (task window
+// coordinates); the size event of the move passes without the relayout of
+// a resize, as a window's first one does, for the caller lays it out.
 void doc_move_without_relayout(win_id win, const rect& r);
 
 std::int32_t doc_eh(win_id win, event* ev);

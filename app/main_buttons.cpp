@@ -13,8 +13,13 @@ win_id main_toolbar = NULL_WIN;
 void main_toolbar_create(win_id task)
 {
     main_toolbar = app_toolbar_create(MAIN_TOOLBAR_ID, main_toolbar_def, task);
-    if (main_toolbar == NULL_WIN)
+    if (main_toolbar == NULL_WIN) {
         tk_error("unable to create toolbar window");
+        return;
+    }
+    // A document window or dialog moved over the band must not hide the
+    // buttons that bring it back.
+    tk_win_keep_on_top(main_toolbar);
 }
 
 win_id main_toolbar_get() { return main_toolbar; }

@@ -28,6 +28,13 @@ protected:
         return r;
     }
 
+    static rect frame_of_win(win_id win)
+    {
+        rect r{};
+        tk_win_outer_rect(win, &r);
+        return r;
+    }
+
     static void expect_rect(const rect& got, const rect& want, const char* what)
     {
         EXPECT_EQ(got.top, want.top) << what;
@@ -36,12 +43,14 @@ protected:
         EXPECT_EQ(got.right, want.right) << what;
     }
 
-    // Text area and scroll bars where a window of this client size with or
-    // without a horizontal bar has them, and its text at its start.
-    static void expect_laid_out(win_id win, bool hbar, std::int16_t hbar_low)
+    // Text area and scroll bars where a window of this client size has
+    // them, the horizontal bar there exactly while the widest line does not
+    // fit, and the text at its start.
+    static void expect_laid_out(win_id win)
     {
         const rect client = client_of(win);
         const auto te = static_cast<te_id>(tk_win_get_data(win));
+        const bool hbar = tk_te_text_width(te) > doc_text_area(client, false).right - doc_text_area(client, false).left;
         rect area{};
         tk_te_get_rect(te, &area);
         expect_rect(area, doc_text_area(client, hbar), "text area");
@@ -50,26 +59,11 @@ protected:
         expect_rect(vbar, doc_vbar_area(client, hbar), "vertical bar");
         const win_id h = tk_ctl_find(win, DOC_HBAR_ID);
         ASSERT_EQ(h != NULL_WIN, hbar);
-        if (hbar) {
-            rect r{};
-            tk_win_outer_rect(h, &r);
-            expect_rect(r, doc_hbar_area(client, hbar_low), "horizontal bar");
-        }
+        if (hbar)
+            expect_rect(frame_of_win(h), doc_hbar_area(client), "horizontal bar");
         EXPECT_EQ(tk_te_v_origin(te), 0);
         EXPECT_EQ(tk_te_h_origin(te), 0);
         EXPECT_EQ(tk_sbar_get_pos(tk_ctl_find(win, DOC_VBAR_ID)), 0);
-    }
-
-    // The information window, opened and made narrower: the first size
-    // event after the creation passes; the second one lays the window out
-    // with a horizontal bar.
-    static win_id narrowed_info_window()
-    {
-        open_docs(1);
-        const win_id w = doc_window(DOC_INFO);
-        tk_test_resize(w, 400, 300);
-        tk_test_resize(w, 380, 300);
-        return w;
     }
 
     // Every window's text some lines down, for the arrangement to bring back.
@@ -78,148 +72,223 @@ protected:
         for (win_id w : doc_windows())
             tk_te_scroll_lines(static_cast<te_id>(tk_win_get_data(w)), -5);
     }
-};
 
-TEST_F(ArrangeTest, TileFillsTheTaskWindowWithAGridInListOrder)
-{
-    const struct {
-        int n;
-        int rows;
-        int cols;
-        bool hbar; // each cell narrower than the windows' text areas were
-    } cases[] = {{1, 1, 1, false}, {2, 1, 2, true}, {3, 1, 3, true},
-                 {4, 2, 2, true},  {5, 3, 2, true}, {6, 2, 3, true}};
-    const rect task_client = client_of(task);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.n);
-        open_docs(c.n);
-        scroll_all();
-        tk_test_menu(task, CMD_TILE);
-        tk_test_process_events();
-
-        const std::vector<win_id> wins = doc_windows();
-        ASSERT_EQ(static_cast<int>(wins.size()), c.n);
-        const int cell_w = task_client.right / c.cols;
-        const int cell_h = task_client.bottom / c.rows;
-        for (int k = 0; k < c.n; ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_EQ(wins[static_cast<std::size_t>(k)], doc_window(k)) << "opened in document order";
-            rect outer{};
-            tk_win_outer_rect(wins[static_cast<std::size_t>(k)], &outer);
-            const auto left = static_cast<std::int16_t>(k % c.cols * cell_w);
-            const auto top = static_cast<std::int16_t>(k / c.cols * cell_h);
-            expect_rect(outer, rect{top, left, static_cast<std::int16_t>(top + cell_h),
-                                    static_cast<std::int16_t>(left + cell_w)}, "frame on its cell");
-            expect_laid_out(wins[static_cast<std::size_t>(k)], c.hbar, DOC_HBAR_LOW);
-        }
-        for (win_id w : wins) {
+    void close_all()
+    {
+        for (win_id w : doc_windows()) {
             tk_test_close_box(w);
             tk_test_process_events();
+        }
+    }
+
+    // The task window with a client area of this size.
+    void task_client(int width, int height)
+    {
+        const rect outer = frame_of_win(task);
+        const rect now = client_of(task);
+        tk_test_resize(task, static_cast<std::int16_t>(width + (outer.right - outer.left) - now.right),
+                       static_cast<std::int16_t>(height + (outer.bottom - outer.top) - now.bottom));
+        tk_test_process_events();
+    }
+
+    // Every main toolbar button shows above whatever lies about it, and
+    // Next still steps the show.
+    void expect_toolbar_reachable(const char* what)
+    {
+        for (std::int16_t id : {MAIN_BUTTON_PREVIOUS, MAIN_BUTTON_EXIT, MAIN_BUTTON_NEXT, MAIN_BUTTON_INFO,
+                                MAIN_BUTTON_QUESTIONS, MAIN_BUTTON_REVIEWS}) {
+            const rect b = in_task(main_button(id));
+            EXPECT_TRUE(shows_window(main_toolbar_get(),
+                                     pnt{static_cast<std::int16_t>((b.top + b.bottom) / 2),
+                                         static_cast<std::int16_t>((b.left + b.right) / 2)}))
+                << what << ": button " << id;
+        }
+        const std::int16_t slide = slide_index_get();
+        press(MAIN_BUTTON_NEXT);
+        EXPECT_EQ(slide_index_get(), (slide + 1) % SLIDE_COUNT) << what;
+    }
+};
+
+// On the task window as it opens, a large one and one made as small as it
+// lets itself be: every opening, Tile of one to six windows and Cascade of
+// two to six keep every frame in the arrangement area, lay each window out
+// for its new size with its text at the start, and leave the main toolbar
+// on top and working. Cascade keeps its steps where the area has room for
+// them at the least usable size.
+TEST_F(ArrangeTest, EveryArrangementKeepsTheFramesInTheAreaBelowTheToolbar)
+{
+    const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
+    const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
+    const struct {
+        int width, height;
+        bool room; // for six windows a step apart
+    } sizes[] = {{640, 460, true}, {1200, 900, true}, {300, 200, false}};
+    for (const auto& size : sizes) {
+        task_client(size.width, size.height);
+        const int width = client_of(task).right;
+        const int height = client_of(task).bottom;
+        SCOPED_TRACE(width);
+        SCOPED_TRACE(height);
+        const rect area = doc_arrange_area();
+        ASSERT_EQ(area.top, 37) << "the toolbar's band";
+        ASSERT_EQ(area.bottom, height);
+
+        open_docs(DOC_COUNT);
+        for (int doc = 0; doc < DOC_COUNT; ++doc)
+            EXPECT_TRUE(inside_area(doc_window(doc))) << "opened " << doc;
+        expect_toolbar_reachable("six opened");
+        close_all();
+
+        for (int n = 1; n <= DOC_COUNT; ++n) {
+            SCOPED_TRACE(n);
+            open_docs(n);
+            scroll_all();
+            tk_test_menu(task, CMD_TILE);
+            tk_test_process_events();
+            const std::vector<win_id> wins = doc_windows();
+            ASSERT_EQ(static_cast<int>(wins.size()), n);
+            const struct {
+                int rows, cols;
+            } grids[] = {{1, 1}, {1, 2}, {1, 3}, {2, 2}, {3, 2}, {2, 3}};
+            const auto g = grids[n - 1];
+            const int cell_w = width / g.cols;
+            const int cell_h = (height - area.top) / g.rows;
+            for (int k = 0; k < n; ++k) {
+                SCOPED_TRACE(k);
+                const win_id w = wins[static_cast<std::size_t>(k)];
+                EXPECT_EQ(w, doc_window(k)) << "opened in document order";
+                const auto left = static_cast<std::int16_t>(k % g.cols * cell_w);
+                const auto top = static_cast<std::int16_t>(area.top + k / g.cols * cell_h);
+                expect_rect(frame_of_win(w),
+                            rect{top, left, static_cast<std::int16_t>(top + cell_h),
+                                 static_cast<std::int16_t>(left + cell_w)},
+                            "frame on its cell");
+                EXPECT_TRUE(inside_area(w));
+                if (size.room) // else too low for a text area
+                    expect_laid_out(w);
+            }
+            expect_toolbar_reachable("tile");
+
+            if (n >= 2) {
+                scroll_all();
+                tk_test_menu(task, CMD_CASCADE);
+                tk_test_process_events();
+                const rect first = in_task(wins.front());
+                EXPECT_EQ(first.top, 70 + (size.room ? dv : 0));
+                EXPECT_EQ(first.left, 10 + (size.room ? dh : 0));
+                for (int k = 1; k < n && size.room; ++k) {
+                    SCOPED_TRACE(k);
+                    const rect prev = in_task(wins[static_cast<std::size_t>(k - 1)]);
+                    const rect r = in_task(wins[static_cast<std::size_t>(k)]);
+                    EXPECT_TRUE(one_step_on(prev, r));
+                    EXPECT_EQ(r.right - r.left, prev.right - prev.left) << "all of one size";
+                    EXPECT_EQ(r.bottom - r.top, prev.bottom - prev.top) << "all of one size";
+                }
+                for (win_id w : wins) {
+                    EXPECT_TRUE(inside_area(w));
+                    if (size.room)
+                        expect_laid_out(w);
+                }
+                // The last one lies on top, its vertical bar and close box
+                // in sight.
+                const win_id last = wins.back();
+                const rect r = in_task(last);
+                const rect bar = in_task(tk_ctl_find(last, DOC_VBAR_ID));
+                EXPECT_TRUE(shows_window(last, pnt{static_cast<std::int16_t>(r.top + 5),
+                                                   static_cast<std::int16_t>(r.left + 5)}));
+                if (size.room) {
+                    EXPECT_TRUE(shows_window(last, pnt{static_cast<std::int16_t>(bar.top + 5),
+                                                       static_cast<std::int16_t>(bar.left + 5)}));
+                }
+                EXPECT_LE(frame_of_win(last).right, width) << "the close box at the frame's right";
+                expect_toolbar_reachable("cascade");
+            }
+            close_all();
         }
     }
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ArrangeTest, TileOfOneResizedWindowTakesItsHorizontalBarAway)
+// Cascade and Tile narrower than the text: each window that cannot show
+// its widest line gets the horizontal bar, and one wide enough loses it.
+TEST_F(ArrangeTest, ArrangedWindowsHaveTheHorizontalBarExactlyWhenLinesDoNotFit)
 {
-    const win_id w = narrowed_info_window();
-    ASSERT_NE(tk_ctl_find(w, DOC_HBAR_ID), NULL_WIN);
+    open_docs(1);
+    const win_id w = doc_window(DOC_INFO);
+    tk_test_resize(w, 300, 300);
+    tk_test_process_events();
+    ASSERT_NE(tk_ctl_find(w, DOC_HBAR_ID), NULL_WIN) << "a narrow window";
 
     docs_tile();
-    expect_laid_out(w, false, DOC_HBAR_LOW);
-    EXPECT_GT(client_of(w).right, 600);
+    expect_laid_out(w);
+    EXPECT_EQ(tk_ctl_find(w, DOC_HBAR_ID), NULL_WIN) << "the whole area";
 
     // A resize after the arrangement is laid out again as before.
-    tk_test_resize(w, 380, 300);
+    tk_test_resize(w, 300, 300);
     EXPECT_NE(tk_ctl_find(w, DOC_HBAR_ID), NULL_WIN);
-    EXPECT_TRUE(messages.empty());
-}
-
-// A window that Tile widens but leaves at 600 pixels or less keeps its
-// horizontal bar, placed by the height threshold of 50 that a first
-// opening uses, not by the 60 of a resize.
-TEST_F(ArrangeTest, TileKeepsTheBarOfAWidenedLowWindowAboveTheBottomMargin)
-{
-    const win_id w = narrowed_info_window();
-    ASSERT_NE(tk_ctl_find(w, DOC_HBAR_ID), NULL_WIN);
-
-    // The one cell is the task window's client area, made about 500 wide
-    // and high enough for a client area of about 55 in the window's frame
-    // (the task window keeps a least size of its own).
-    rect outer{};
-    tk_win_outer_rect(w, &outer);
-    const rect client = client_of(w);
-    const int frame_h = (outer.bottom - outer.top) - (client.bottom - client.top);
-    rect task_outer{};
-    tk_win_outer_rect(task, &task_outer);
-    const rect task_client = client_of(task);
-    tk_test_resize(task, static_cast<std::int16_t>(500 + (task_outer.right - task_outer.left) - task_client.right),
-                   static_cast<std::int16_t>(55 + frame_h + (task_outer.bottom - task_outer.top) - task_client.bottom));
-
-    docs_tile();
-    ASSERT_GE(client_of(w).right, client.right + 10) << "widened by 10 pixels or more";
-    ASSERT_LE(client_of(w).right, 600);
-    ASSERT_GE(client_of(w).bottom, 50);
-    ASSERT_LT(client_of(w).bottom, 60);
-    // So low a window has no room for its text area and vertical bar; only
-    // the horizontal bar is looked at.
-    const rect low = client_of(w);
-    const win_id h = tk_ctl_find(w, DOC_HBAR_ID);
-    ASSERT_NE(h, NULL_WIN);
-    rect bar{};
-    tk_win_outer_rect(h, &bar);
-    expect_rect(bar, rect{static_cast<std::int16_t>(low.bottom - 30), static_cast<std::int16_t>(low.left + 10),
-                          static_cast<std::int16_t>(low.bottom - 10), static_cast<std::int16_t>(low.right - 30)},
-                "10 pixels above the client's bottom");
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ArrangeTest, TileWithNoDocumentWindowMovesNothing)
 {
     press(MAIN_BUTTON_REVIEWS); // a dialog is no document window
-    rect before{};
-    tk_win_outer_rect(reviews_dialog_get(), &before);
+    const rect before = frame_of_win(reviews_dialog_get());
     tk_test_menu(task, CMD_TILE);
-    rect after{};
-    tk_win_outer_rect(reviews_dialog_get(), &after);
-    expect_rect(after, before, "dialog");
+    tk_test_menu(task, CMD_CASCADE);
+    expect_rect(frame_of_win(reviews_dialog_get()), before, "dialog");
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ArrangeTest, CascadeStepsTheWindowsFromTheBaseAndDropsTheirHorizontalBars)
+// A document window or the reviews dialog moved over the toolbar's band
+// and raised, opened or clicked there stays below the toolbar.
+TEST_F(ArrangeTest, ToolbarStaysAboveWhateverIsRaised)
 {
-    const rect t = client_of(task);
-    const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
-    const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
-    for (int n : {1, 2, 3}) {
-        SCOPED_TRACE(n);
-        open_docs(n);
-        docs_tile(); // narrow cells give windows a horizontal bar
-        scroll_all();
-        const std::vector<win_id> wins = doc_windows();
-        tk_win_raise(wins.front());
-
-        tk_test_menu(task, CMD_CASCADE);
+    open_docs(2);
+    press(MAIN_BUTTON_REVIEWS);
+    for (win_id w : {doc_window(DOC_INFO), doc_window(DOC_QUESTIONS), reviews_dialog_get()}) {
+        rect r = client_of(w);
+        r.top = 5;
+        r.left = 5;
+        r.bottom = static_cast<std::int16_t>(r.bottom + 5);
+        r.right = static_cast<std::int16_t>(r.right + 5);
+        tk_win_move(w, &r);
+        tk_win_raise(w);
+        click(w);
         tk_test_process_events();
-        for (int k = 1; k <= n; ++k) {
-            SCOPED_TRACE(k);
-            const win_id w = wins[static_cast<std::size_t>(k - 1)];
-            expect_rect(in_task(w),
-                        rect{static_cast<std::int16_t>(t.top + 70 + k * dv), static_cast<std::int16_t>(t.left + 10 + k * dh),
-                             static_cast<std::int16_t>(t.bottom - 10 + k * dv),
-                             static_cast<std::int16_t>(t.right - 10 + k * dh)},
-                        "base moved by k steps");
-            expect_laid_out(w, false, DOC_HBAR_LOW);
-        }
-        // The last one lies over the first where they overlap.
-        const rect last = in_task(wins.back());
-        EXPECT_TRUE(shows_window(wins.back(), pnt{static_cast<std::int16_t>(last.top + 5),
-                                                  static_cast<std::int16_t>(last.left + 5)}));
-        for (win_id w : wins) {
-            tk_test_close_box(w);
-            tk_test_process_events();
+        expect_toolbar_reachable("moved over the band");
+    }
+    docs_cascade();
+    expect_toolbar_reachable("cascade");
+    EXPECT_TRUE(messages.empty());
+}
+
+// A window whose text-edit object is gone is still moved by Tile, Cascade
+// and a resize, with its bars, and nothing else happens.
+TEST_F(ArrangeTest, WindowWithoutItsTextIsArrangedWithoutHarm)
+{
+    open_docs(3);
+    const win_id w = doc_window(DOC_QUESTIONS);
+    tk_te_destroy(static_cast<te_id>(tk_win_get_data(w)));
+    const win_id bare = doc_window(DOC_FIRST_REVIEW);
+    tk_te_destroy(static_cast<te_id>(tk_win_get_data(bare)));
+    tk_win_set_data(bare, 0);
+
+    for (void (*arrange)() : {docs_tile, docs_cascade}) {
+        arrange();
+        tk_test_process_events();
+        for (win_id win : {w, bare}) {
+            EXPECT_TRUE(inside_area(win));
+            rect vbar{};
+            tk_win_outer_rect(tk_ctl_find(win, DOC_VBAR_ID), &vbar);
+            expect_rect(vbar, doc_vbar_area(client_of(win), false), "vertical bar");
         }
     }
+    tk_test_resize(w, 300, 200);
+    tk_test_resize(bare, 320, 220);
+    doc_scrollbars_update(static_cast<te_id>(tk_win_get_data(w)), 3, 40, 5);
+    doc_scrollbars_update(NULL_TE, 3, 40, 5);
+    tk_test_process_events();
+    EXPECT_TRUE(tk_win_is_valid(w));
     EXPECT_TRUE(messages.empty());
 }
 

@@ -47,6 +47,39 @@ protected:
         return rect{corners[0].v, corners[0].h, corners[1].v, corners[1].h};
     }
 
+    // Window `win`'s frame lies wholly in the arrangement area, below the
+    // main toolbar.
+    static testing::AssertionResult inside_area(win_id win)
+    {
+        rect f{};
+        tk_win_outer_rect(win, &f);
+        const rect a = doc_arrange_area();
+        if (f.top >= a.top && f.left >= a.left && f.bottom <= a.bottom && f.right <= a.right && a.top >= 37)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "frame " << f.top << "," << f.left << "," << f.bottom << ","
+                                           << f.right << " outside " << a.top << "," << a.left << ","
+                                           << a.bottom << "," << a.right;
+    }
+
+    // `next` is one step of attributes 408 and 409 right and down from
+    // `prev`, as large or shrunk at its right and bottom, never below the
+    // least usable size.
+    static testing::AssertionResult one_step_on(const rect& prev, const rect& next)
+    {
+        const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
+        const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
+        if (dh <= 0 || dv <= 0)
+            return testing::AssertionFailure() << "no step";
+        if (next.top != prev.top + dv || next.left != prev.left + dh)
+            return testing::AssertionFailure() << "top-left " << next.top << "," << next.left << " after "
+                                               << prev.top << "," << prev.left;
+        if (next.bottom > prev.bottom + dv || next.right > prev.right + dh)
+            return testing::AssertionFailure() << "grew";
+        if (next.right - next.left < DOC_LEAST_WIDTH || next.bottom - next.top < DOC_LEAST_HEIGHT)
+            return testing::AssertionFailure() << "too small";
+        return testing::AssertionSuccess();
+    }
+
     static std::string line_of(te_id te, int line)
     {
         char buf[256] = "";

@@ -119,14 +119,9 @@ TEST_F(DocTest, SecondWindowSitsOneStepFromTheFirstAndTheShowWaitsForBoth)
     EXPECT_EQ(tk_te_line_count(text_of(DOC_QUESTIONS)), 77);
     EXPECT_EQ(line_of(text_of(DOC_QUESTIONS), 0), string_resource(800));
 
-    const rect a = in_task(info);
-    const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
-    const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
-    EXPECT_GT(dh, 0);
-    EXPECT_GT(dv, 0);
-    const rect want{static_cast<std::int16_t>(a.top + dv), static_cast<std::int16_t>(a.left + dh),
-                    static_cast<std::int16_t>(a.bottom + dv), static_cast<std::int16_t>(a.right + dh)};
-    expect_rect(in_task(questions), want, "second window");
+    EXPECT_TRUE(one_step_on(in_task(info), in_task(questions)));
+    EXPECT_TRUE(inside_area(info));
+    EXPECT_TRUE(inside_area(questions));
 
     tk_test_close_box(info);
     tk_test_process_events();
@@ -140,8 +135,6 @@ TEST_F(DocTest, SecondWindowSitsOneStepFromTheFirstAndTheShowWaitsForBoth)
 
 TEST_F(DocTest, ClosingLeavesLastDocSoTheReopenedWindowGoesBesideTheOneStillOpen)
 {
-    const auto dh = static_cast<std::int16_t>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
-    const auto dv = static_cast<std::int16_t>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
     enum class way { info_button, close_button };
     for (way how : {way::info_button, way::close_button}) {
         press(MAIN_BUTTON_INFO);
@@ -157,9 +150,7 @@ TEST_F(DocTest, ClosingLeavesLastDocSoTheReopenedWindowGoesBesideTheOneStillOpen
         EXPECT_EQ(last_doc_get(), DOC_QUESTIONS) << n;
 
         press(MAIN_BUTTON_INFO);
-        const rect want{static_cast<std::int16_t>(q.top + dv), static_cast<std::int16_t>(q.left + dh),
-                        static_cast<std::int16_t>(q.bottom + dv), static_cast<std::int16_t>(q.right + dh)};
-        expect_rect(in_task(doc_window(DOC_INFO)), want, how == way::info_button ? "info button" : "close button");
+        EXPECT_TRUE(one_step_on(q, in_task(doc_window(DOC_INFO)))) << n;
         EXPECT_EQ(last_doc_get(), DOC_INFO) << n;
         press(MAIN_BUTTON_INFO);
         press(MAIN_BUTTON_QUESTIONS);

@@ -88,11 +88,9 @@ TEST_F(ReviewsTest, OkOpensTheSelectedReviewsEachNextToTheOneBefore)
             EXPECT_EQ(line_of(text_of(doc), 0), string_resource(entry(doc).first_string));
             const rect r = in_task(w);
             if (k > 0) {
-                EXPECT_EQ(r.left - before.left, tk_attr_get(NULL_WIN, ATTR_CASCADE_H)) << doc;
-                EXPECT_EQ(r.top - before.top, tk_attr_get(NULL_WIN, ATTR_CASCADE_V)) << doc;
-                EXPECT_EQ(r.right - r.left, before.right - before.left);
-                EXPECT_EQ(r.bottom - r.top, before.bottom - before.top);
+                EXPECT_TRUE(one_step_on(before, r)) << doc;
             }
+            EXPECT_TRUE(inside_area(w)) << doc;
             before = r;
         }
         EXPECT_EQ(last_doc_get(), DOC_FIRST_REVIEW + c.positions.back());

@@ -22,6 +22,9 @@
 
 namespace {
 
+// Pixels of air between the object's frame and its first column of text.
+constexpr int TE_AIR = 3;
+
 struct te_record {
     QPointer<QPlainTextEdit> edit;
     win_id win = NULL_WIN;
@@ -203,9 +206,30 @@ void te_change(te_id te, te_record& rec, F&& change)
 // The editor with a little air between its frame and the first column of
 // text, as text boxes of the time had; the margin is outside the view, so
 // origins and widths of the text are unchanged by it.
+//
+// The widget moves its own view for keys, the wheel, a selection dragged
+// past its edge, with its bars' signals blocked: after each event it
+// handled, the object reports what changed.
 class te_editor : public QPlainTextEdit {
 public:
-    explicit te_editor(QWidget* parent) : QPlainTextEdit(parent) { setViewportMargins(3, 0, 0, 0); }
+    te_editor(QWidget* parent, te_id te) : QPlainTextEdit(parent), te_(te) { setViewportMargins(TE_AIR, 0, 0, 0); }
+
+protected:
+    bool event(QEvent* ev) override
+    {
+        const bool used = QPlainTextEdit::event(ev);
+        te_notify(te_);
+        return used;
+    }
+    bool viewportEvent(QEvent* ev) override
+    {
+        const bool used = QPlainTextEdit::viewportEvent(ev);
+        te_notify(te_);
+        return used;
+    }
+
+private:
+    te_id te_;
 };
 
 void te_style(QPlainTextEdit& edit, std::uint32_t attrs)
@@ -268,7 +292,7 @@ te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_de
         return NULL_TE;
     }
 
-    auto* edit = new te_editor(client);
+    auto* edit = new te_editor(client, te);
     te_style(*edit, attrs);
     edit->document()->setDocumentMargin(std::max<std::int16_t>(margin, 0));
     edit->setFont(tkqt::make_font(*font));
@@ -457,7 +481,9 @@ std::int32_t tk_te_text_width(te_id te)
     te_record* rec = te_find(te);
     if (!rec)
         return 0;
-    return te_text_extent(*rec) + rec->edit->width() - rec->edit->viewport()->width();
+    // Frame and margins by the widget's settings, which hold before it is
+    // first shown, while its viewport has no size yet.
+    return te_text_extent(*rec) + 2 * rec->edit->frameWidth() + TE_AIR;
 }
 
 std::int32_t tk_te_v_origin(te_id te)

@@ -53,6 +53,7 @@ struct window_rec {
     bool in_update = false; // its handler is drawing an E_UPDATE
     QRegion drawn_in_update; // what it drew meanwhile, beyond the paint's region
     bool dying = false;     // being destroyed: only E_DESTROY still reaches it
+    bool on_top = false;    // stays above the framed windows beside it
 
     std::map<std::int16_t, QPointer<QAction>> menu_items;
 };

@@ -170,6 +170,17 @@ void on_focus(win_id id, bool active)
     deliver(id, ev);
 }
 
+// Windows kept on top come back above the framed windows of the same
+// parent whenever one of those is raised or shown.
+void restack_on_top(win_id parent)
+{
+    for (const auto& [id, w] : windows)
+        if (w->on_top && !w->dying && w->parent == parent && w->frame != nullptr)
+            w->frame->raise();
+}
+
+bool is_framed(const window_rec& w) { return w.type == W_DOC || w.type == W_MODELESS; }
+
 // Turns the Qt events of every window's widgets into toolkit events.
 class window_events : public QObject {
 public:
@@ -185,6 +196,12 @@ public:
             ev->ignore();
             send_simple(id, E_CLOSE);
             return true;
+        }
+        if (ev->type() == QEvent::ZOrderChange || ev->type() == QEvent::Show) {
+            const window_rec* w = find_window(by_frame.value(obj, NULL_WIN));
+            if (w != nullptr && is_framed(*w) && !w->on_top)
+                restack_on_top(w->parent);
+            return false;
         }
         const auto it = by_client.constFind(obj);
         if (it == by_client.constEnd())
@@ -752,6 +769,15 @@ void tk_win_raise(win_id win)
         return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->frame.data()); sub != nullptr && tkqt::the_mdi != nullptr)
         tkqt::the_mdi->setActiveSubWindow(sub);
+    w->frame->raise();
+}
+
+void tk_win_keep_on_top(win_id win)
+{
+    window_rec* w = checked_window(win);
+    if (w == nullptr || w->frame == nullptr)
+        return;
+    w->on_top = true;
     w->frame->raise();
 }
 
