@@ -108,7 +108,7 @@ void slide_picture_draw(std::int16_t resource)
         tk_bitmap_release(static_cast<std::uint16_t>(picture & 0xFFFF));
 }
 
-void caption_show(win_id task)
+void caption_place(win_id task)
 {
     rect client{};
     tk_win_client_rect(task, &client);
@@ -117,9 +117,13 @@ void caption_show(win_id task)
         r.top = static_cast<std::int16_t>(client.bottom + CAPTION_TOP_GAP);
         r.bottom = static_cast<std::int16_t>(client.top + 30);
     }
+    tk_te_move(doc_text(task), &r);
+}
 
+void caption_show(win_id task)
+{
+    caption_place(task);
     const te_id caption = doc_text(task);
-    tk_te_move(caption, &r);
     tk_te_suspend(caption);
     tk_te_clear(caption);
     for (int i = 0; i < 2; ++i) {

@@ -32,6 +32,9 @@ void slide_draw();
 // when it cannot.
 void slide_picture_draw(std::int16_t picture);
 void caption_show(win_id task);
+// Puts the caption area where the current slide has it in the task window
+// as it is now; a caption without text stays out of sight.
+void caption_place(win_id task);
 
 // Back to the first slide with a new slide timer, as a fresh start shows it.
 void slides_restart();

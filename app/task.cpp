@@ -77,6 +77,11 @@ std::int32_t task_eh(win_id win, event* ev)
     case E_DESTROY:
         task_destroy(win);
         break;
+    case E_SIZE:
+        // The picture is centred anew at the repaint that follows; its
+        // caption goes with it now, not at the next slide.
+        caption_place(win);
+        break;
     case E_UPDATE:
         tk_clear(win, TASK_BACK_COLOR);
         slide_draw();

@@ -188,30 +188,34 @@ TEST_F(AppTest, PictureLargerThanTheWindowGetsNegativeOffsets)
     expect_picture_where_the_formula_puts_it(task, 300);
 }
 
-TEST_F(AppTest, ResizeRecentresThePictureAtOnceAndMovesTheCaptionAtTheNextSlide)
+// The caption area keeps its place under the re-centred picture after a
+// resize at once, also while documents keep the show stopped; a slide
+// without caption keeps it out of sight.
+TEST_F(AppTest, ResizeMovesThePictureAndItsCaptionAtOnce)
 {
-    rect before{};
-    tk_te_get_rect(caption(), &before);
-    tk_test_resize(task, 600, 400);
-    tk_test_process_events();
-    rect client{};
-    tk_win_client_rect(task, &client);
-    ASSERT_NE(client.bottom - 45, before.top) << "the resize must change the caption's place";
-
-    rect kept{};
-    tk_te_get_rect(caption(), &kept);
-    EXPECT_EQ(kept.top, before.top);
-    EXPECT_EQ(kept.bottom, before.bottom);
-    EXPECT_EQ(kept.right, before.right);
-    expect_picture_where_the_formula_puts_it(task, 300);
-
-    go_to(3);
-    slide_advance();
-    rect moved{};
-    tk_te_get_rect(caption(), &moved);
-    EXPECT_EQ(moved.top, client.bottom - 45);
-    EXPECT_EQ(moved.bottom, client.bottom - 3);
-    EXPECT_EQ(moved.right, client.right - 2);
+    for (std::int16_t slide : {0, 1, 9, 13}) {
+        SCOPED_TRACE(slide);
+        go_to(slide);
+        slide_timer_stop();
+        for (const auto& [w, h] : {std::pair{600, 400}, std::pair{900, 700}, std::pair{700, 500}}) {
+            tk_test_resize(task, static_cast<std::int16_t>(w), static_cast<std::int16_t>(h));
+            tk_test_process_events();
+            rect client{};
+            tk_win_client_rect(task, &client);
+            rect got{};
+            tk_te_get_rect(caption(), &got);
+            if (slide == 1 || slide == 13) {
+                EXPECT_GE(got.top, client.bottom) << "out of sight";
+            } else {
+                EXPECT_EQ(got.top, client.bottom - 45);
+                EXPECT_EQ(got.left, client.left + 2);
+                EXPECT_EQ(got.bottom, client.bottom - 3);
+                EXPECT_EQ(got.right, client.right - 2);
+            }
+            expect_picture_where_the_formula_puts_it(task, static_cast<std::int16_t>(300 + slide));
+            EXPECT_EQ(tk_test_timer_count(), 0);
+        }
+    }
 }
 
 TEST_F(AppTest, MissingPictureShowsBothMessagesAndLeavesGrey)
