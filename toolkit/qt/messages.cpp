@@ -79,8 +79,15 @@ void banner_place()
     if (banner == nullptr || task == nullptr || task->frame == nullptr || task->client == nullptr)
         return;
     const QWidget& client = *task->client;
-    banner->setMaximumWidth(std::max(80, client.width() - 20));
-    banner->adjustSize();
+    // One line when it fits the window, else lines as wide as the window.
+    const int widest = std::max(80, client.width() - 20);
+    banner->setWordWrap(false);
+    QSize size = banner->sizeHint();
+    if (size.width() > widest) {
+        banner->setWordWrap(true);
+        size = QSize(widest, banner->heightForWidth(widest));
+    }
+    banner->resize(size);
     const QPoint origin = client.mapTo(task->frame.data(), QPoint(0, 0));
     const int x = origin.x() + (client.width() - banner->width()) / 2;
     const int y = origin.y() + std::max(0, client.height() - banner_foot - banner->height());
@@ -119,7 +126,6 @@ void show_banner(const std::string& text)
         delete banner.data();
         banner = new QLabel(task->frame);
         banner->setTextFormat(Qt::PlainText);
-        banner->setWordWrap(true);
         // Nothing to click: the mouse goes to what lies under it.
         banner->setAttribute(Qt::WA_TransparentForMouseEvents);
         banner->setFocusPolicy(Qt::NoFocus);
