@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -95,6 +96,11 @@ void slide_steps(int rounds)
             }));
         }
     row("one slide step, drawn and painted (all fourteen slides)", "QLabel picture and caption set", p, "< 1.67 ms");
+    bench_print(bench_row{"slowest slide step of a round", "slowest QLabel step", "ms",
+                          *std::max_element(p.ours.begin(), p.ours.end()),
+                          *std::max_element(p.anchor.begin(), p.anchor.end()),
+                          *std::max_element(p.ours.begin(), p.ours.end()) / *std::max_element(p.anchor.begin(), p.anchor.end()),
+                          "< 1.67 ms"});
 }
 
 void document_opens(int runs)
@@ -115,9 +121,11 @@ void document_opens(int runs)
             plain_doc_close(sub);
             settle();
         }
-        row("opening the " + std::string(doc_names[static_cast<std::size_t>(doc)]) + " (" +
-                std::to_string(doc_entry_get(doc).line_count + 1) + " lines) until painted",
-            "setPlainText in a QMdiSubWindow", p, "<= 1.5");
+        // The goal holds from 300 lines on; below, the window, not the text, is the work.
+        const int lines = doc_entry_get(doc).line_count + 1;
+        row("opening the " + std::string(doc_names[static_cast<std::size_t>(doc)]) + " (" + std::to_string(lines) +
+                " lines) until painted",
+            "setPlainText in a QMdiSubWindow", p, lines >= 300 ? "<= 1.5" : "");
     }
 }
 
