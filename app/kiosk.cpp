@@ -7,6 +7,7 @@
 #include "app/slides.h"
 #include "controls/toglbutn.h"
 #include "toolkit/tk_app.h"
+#include "toolkit/tk_dialog.h"
 #include "toolkit/tk_input.h"
 
 namespace {
@@ -62,6 +63,9 @@ void kiosk_restart()
     // for its end.
     if (print_job_get() != NULL_WIN)
         return;
+    // A dialog left open (the About box, a message, the page setup) goes
+    // too: its loop ends once this timer event is handled.
+    tk_modal_cancel_all();
     reviews_close_all();
     docs_close_all();
     for (std::int16_t button : {MAIN_BUTTON_INFO, MAIN_BUTTON_QUESTIONS, MAIN_BUTTON_REVIEWS})

@@ -34,7 +34,8 @@ std::int32_t kiosk_watch_timer_get(); // 0 while none runs
 // hides the resting pointer and starts afresh after the idle timeout.
 bool kiosk_timer_event(std::int32_t timer);
 
-// Closes every document window and reviews dialog, brings the main
+// Cancels any modal dialog, closes every document window and reviews
+// dialog, brings the main
 // toolbar's buttons up and shows the first slide with a new slide timer:
 // the task window as a fresh start shows it. Waits while a print job runs.
 void kiosk_restart();

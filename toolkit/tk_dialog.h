@@ -8,3 +8,8 @@
 // `eh` as E_CONTROL. E_CREATE arrives before this returns.
 win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t event_mask,
                          event_handler eh, tk_data data);
+
+// Cancels every modal dialog that runs (the About box, a message box, the
+// page setup), as its Cancel button would: each returns to its caller as
+// cancelled once the handler that called this has returned.
+void tk_modal_cancel_all();

@@ -105,6 +105,24 @@ TEST_F(KioskTest, QuietSpellClosesEverythingAndStartsTheShowAfresh)
     expect_fresh_start();
 }
 
+// A visitor who leaves the About box open leaves a modal dialog, whose loop
+// the watch's timer still reaches: the dialog goes with the rest.
+TEST_F(KioskTest, QuietSpellUnderAModalDialogCancelsItToo)
+{
+    leave_everything_open();
+    static bool fresh_inside = false;
+    fresh_inside = false;
+    tk_test_set_modal_hook([](const char*) {
+        tk_test_advance_clock(IDLE_MS);
+        fresh_inside = windows_of_type(W_DOC) == 0;
+        return true;
+    });
+    tk_test_menu(task, CMD_ABOUT);
+    EXPECT_TRUE(fresh_inside) << "the fresh start came while the box was up";
+    tk_test_set_modal_hook([](const char*) { return true; });
+    expect_fresh_start();
+}
+
 TEST_F(KioskTest, InputPutsTheFreshStartOff)
 {
     press(MAIN_BUTTON_INFO);

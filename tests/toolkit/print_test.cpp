@@ -1,6 +1,7 @@
 #include "ctl_fixture.h"
 
 #include "tests/pdf_tools.h"
+#include "toolkit/tk_dialog.h"
 #include "toolkit/tk_print.h"
 
 #include <algorithm>
@@ -232,6 +233,16 @@ TEST_F(PrintTest, SetupIsAModalDialogOnTheRecord)
     EXPECT_EQ(job.page.bottom, before.bottom);
 
     answer = true;
+    EXPECT_TRUE(tk_print_setup(rec));
+    // Cancelled by the program while it runs, it is not accepted whatever
+    // the person answers.
+    tk_test_set_modal_hook([](const char*) {
+        tk_modal_cancel_all();
+        return true;
+    });
+    EXPECT_FALSE(tk_print_setup(rec));
+    tk_modal_cancel_all(); // none runs: the next one is not touched
+    tk_test_set_modal_hook([](const char*) { return true; });
     EXPECT_TRUE(tk_print_setup(rec));
     tk_test_set_modal_hook(nullptr);
     EXPECT_NE(tk_print_record_file(rec), nullptr) << "still a PDF file";

@@ -3,26 +3,45 @@
 #include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 
+#include "toolkit/tk_dialog.h"
+
 #include <QDialog>
 #include <QPointer>
 
+#include <vector>
+
 namespace {
+
 tk_modal_hook modal_hook = nullptr;
 QPointer<QDialog> hooked; // the dialog the hook answers, while it runs
-}
+
+struct running_modal {
+    QPointer<QDialog> dialog;
+    bool cancelled = false;
+};
+// The dialogs that run now, the innermost last: a handler called from one
+// dialog's loop may run another.
+std::vector<running_modal*> running;
+
+} // namespace
 
 namespace tkqt {
 
 bool run_modal(QDialog& dialog)
 {
+    running_modal self{&dialog};
+    running.push_back(&self);
+    bool accepted = false;
     if (modal_hook != nullptr) {
         const QByteArray title = dialog.windowTitle().toLatin1();
         hooked = &dialog;
-        const bool accepted = modal_hook(title.constData());
+        accepted = modal_hook(title.constData());
         hooked = nullptr;
-        return accepted;
+    } else {
+        accepted = dialog.exec() == QDialog::Accepted;
     }
-    return dialog.exec() == QDialog::Accepted;
+    std::erase(running, &self);
+    return accepted && !self.cancelled;
 }
 
 QDialog* hooked_dialog()
@@ -36,3 +55,12 @@ void set_modal_hook(tk_modal_hook hook)
 }
 
 } // namespace tkqt
+
+void tk_modal_cancel_all()
+{
+    for (running_modal* m : running) {
+        m->cancelled = true;
+        if (m->dialog != nullptr)
+            m->dialog->reject();
+    }
+}

@@ -60,7 +60,8 @@ inline QRect from_rect(const rect& r)
 QFont make_font(const font_desc& font, int dpi = 96);
 
 // Runs a modal dialog, or hands its title to the test hook when one is
-// installed. Returns whether it was accepted.
+// installed. Returns whether it was accepted, and not cancelled meanwhile
+// by tk_modal_cancel_all.
 bool run_modal(QDialog& dialog);
 
 // The pixels of a BITMAP resource; a null image when there is none.
