@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -98,9 +97,11 @@ void docs_tile()
 
 void docs_cascade()
 {
-    const std::vector<win_id> all = win_list();
-    std::vector<win_id> docs;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(docs), doc_is_window);
+    const win_handles all = win_list();
+    win_handles docs;
+    for (const win_id win : all)
+        if (doc_is_window(win))
+            docs.add(win);
 
     if (!docs.empty()) {
         rect t{};
@@ -114,11 +115,11 @@ void docs_cascade()
         // the arrangement area, as a desktop's cascade does; all frames are
         // alike.
         const frame_sides f = frame_of(docs.front());
-        const auto n = static_cast<int>(docs.size());
+        const auto n = static_cast<int>(docs.count);
         const span h = cascade_span(left, t.right - CASCADE_MARGIN - left, dh, n, f.right, area.right, DOC_LEAST_WIDTH);
         const span v = cascade_span(top, t.bottom - CASCADE_MARGIN - top, dv, n, f.bottom, area.bottom, DOC_LEAST_HEIGHT);
         for (int k = 1; k <= n; ++k) {
-            const win_id win = docs[static_cast<std::size_t>(k - 1)];
+            const win_id win = docs.ids[static_cast<std::size_t>(k - 1)];
             const int y = top + k * v.step;
             const int x = left + k * h.step;
             arrange_place(win, rect{controls_px(y), controls_px(x), controls_px(y + v.size), controls_px(x + h.size)});

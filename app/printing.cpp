@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -69,7 +70,16 @@ bool print_job_run(std::intptr_t arg)
     const int line_height = m.leading + m.ascent + m.descent;
     const int per_page = doc_print_lines_per_page(page_height, line_height, m.ascent, m.descent);
 
-    for (const print_page& p : doc_print_pages(print_lines_with_text(text), per_page)) {
+    // The page plan is the one thing here that asks for memory; without it
+    // the job ends, and the report says nothing was printed.
+    std::vector<print_page> pages;
+    try {
+        pages = doc_print_pages(print_lines_with_text(text), per_page);
+    } catch (const std::bad_alloc&) {
+        print_job_end();
+        return false;
+    }
+    for (const print_page& p : pages) {
         if (!tk_print_page_open(print_record)) {
             print_job_end();
             return false;
