@@ -83,6 +83,8 @@ void doc_create(win_id win)
     const te_id te = tk_te_create(win, &area, DOC_TEXT_ATTRS, &font, 0, 0);
     tk_win_set_data(win, te);
     tk_te_set_scroll_callback(te, doc_scrollbars_update);
+    // The reader scrolls the text from the keyboard too.
+    tk_te_set_tab_stop(te, true);
     tk_te_suspend(te);
     tk_te_clear(te);
 

@@ -17,6 +17,8 @@ enum : std::int16_t {
     CMD_PRINT_SETUP = 604,
     CMD_TILE = 606,
     CMD_CASCADE = 607,
+    // Chosen by its keys alone: closes the document window in front.
+    CMD_CLOSE_DOCUMENT = 608,
 };
 
 inline constexpr std::int16_t MAIN_TOOLBAR_ID = 400;

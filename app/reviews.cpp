@@ -30,6 +30,8 @@ void reviews_fill(win_id dlg)
     char title[LINE_BUFFER];
     for (int i = 0; i < REVIEWS_COUNT; ++i)
         tk_list_add(list, i, tk_string_load(REVIEWS_FIRST_TITLE + i, title, sizeof title));
+    // Return alone opens the first review; the arrows go on from there.
+    tk_list_select(list, 0, true);
     tk_list_resume(list);
 }
 

@@ -11,6 +11,7 @@
 #include "toolbar/toolbar.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
+#include "toolkit/tk_input.h"
 
 #include <array>
 
@@ -48,6 +49,31 @@ static void app_state_reset()
     toolbar_reset();
 }
 
+// A visitor at the keyboard alone can do all that the mouse does. The slide
+// keys act as the buttons they stand for, and only while the focus is in
+// the task window: a document keeps its own PageUp and PageDown.
+static void task_keys(win_id win)
+{
+    tk_key_command("Ctrl+Q", CMD_EXIT);
+    tk_key_command("F1", CMD_ABOUT);
+    tk_key_command("Ctrl+W", CMD_CLOSE_DOCUMENT);
+    tk_key_command_in(win, "Left", MAIN_BUTTON_PREVIOUS);
+    tk_key_command_in(win, "PgUp", MAIN_BUTTON_PREVIOUS);
+    tk_key_command_in(win, "Right", MAIN_BUTTON_NEXT);
+    tk_key_command_in(win, "PgDown", MAIN_BUTTON_NEXT);
+}
+
+// Closes the document window in front as its close box does.
+static void doc_close_front()
+{
+    const win_id doc = tk_win_front(W_DOC);
+    if (doc == NULL_WIN)
+        return;
+    event close{};
+    close.type = E_CLOSE;
+    tk_win_dispatch(doc, &close);
+}
+
 static void task_create(win_id win)
 {
     app_state_reset();
@@ -57,6 +83,7 @@ static void task_create(win_id win)
     caption_create(win);
     main_toolbar_create(win);
     caption_show(win);
+    task_keys(win);
     kiosk_start();
 }
 
@@ -138,6 +165,13 @@ void menu_command(win_id win, std::int16_t command)
         break;
     case CMD_CASCADE:
         docs_cascade();
+        break;
+    case CMD_CLOSE_DOCUMENT:
+        doc_close_front();
+        break;
+    case MAIN_BUTTON_PREVIOUS:
+    case MAIN_BUTTON_NEXT:
+        main_toolbar_pressed(command);
         break;
     default:
         break;

@@ -122,6 +122,8 @@ void toglbutn_init(win_id win, toglbutn_model* m)
     m->debug = 0;
     m->tracking = 0;
     tk_win_client_rect(win, &m->client_rect);
+    // Space and Return press it, so Tab stops at it.
+    tk_win_set_tab_stop(win, true);
 
     std::int16_t count = 0;
     const prop_list props = XVTCM_get_prop_list(win, &count);
@@ -330,8 +332,12 @@ std::int32_t toglbutn_eh(win_id win, event* ev)
     case E_MOUSE_DBL:
         toglbutn_mouse_dbl(win, m);
         break;
+    case E_FOCUS:
+        // The focus mark comes and goes.
+        toglbutn_redraw(win);
+        break;
     case E_CHAR:
-        if (!toglbutn_disabled(m) && ev->v.chr.ch == ' ' && !m->tracking)
+        if (!toglbutn_disabled(m) && (ev->v.chr.ch == ' ' || ev->v.chr.ch == '\r') && !m->tracking)
             toglbutn_click(win);
         break;
     default:

@@ -15,6 +15,8 @@
 inline constexpr int TOGLBUTN_TEXT_MAX = 100;
 // The size of a button placed automatically, in pixels from its corner.
 inline constexpr std::int16_t TOGLBUTN_AUTO_SIZE = 22;
+// The focus mark runs this far inside the frame, within the bevels.
+inline constexpr std::int16_t TOGLBUTN_FOCUS_INSET = 4;
 
 enum toglbutn_state : std::int16_t {
     UP = 0,
@@ -63,7 +65,7 @@ win_id toglbutn_create(std::int16_t id, std::int16_t left, std::int16_t top, std
 void toglbutn_set_creation_args(creation_args* args);
 
 std::int32_t toglbutn_eh(win_id win, event* ev);
-// A whole click, as the space key gives it, notice included.
+// A whole click, as Space and Return give it, notice included.
 void toglbutn_click(win_id win);
 // Tells the parent how a click ended; uses a record of its own when `note`
 // is null.

@@ -131,6 +131,17 @@ void toglbutn_corners(win_id win, const toglbutn_model* m)
     toglbutn_line(win, r.left, r.bottom - 1, r.left + 1, r.bottom - 1);
 }
 
+// The mark of the keyboard focus lies inside the face, clear of the widest
+// bevels of every state, so that the states look as they always do.
+void toglbutn_focus_mark(win_id win, const toglbutn_model* m)
+{
+    const rect& r = m->client_rect;
+    rect mark{};
+    tk_rect_set(&mark, controls_px(r.left + TOGLBUTN_FOCUS_INSET), controls_px(r.top + TOGLBUTN_FOCUS_INSET),
+                controls_px(r.right - TOGLBUTN_FOCUS_INSET), controls_px(r.bottom - TOGLBUTN_FOCUS_INSET));
+    tk_draw_focus_rect(win, &mark);
+}
+
 } // namespace
 
 void toglbutn_draw(win_id win)
@@ -162,6 +173,8 @@ void toglbutn_draw(win_id win)
 
     if (m->state == DISABLED || m->state == DOWN_DISABLED)
         toglbutn_hatch(win, m);
+    if (tk_win_focus() == win)
+        toglbutn_focus_mark(win, m);
     toglbutn_bevels(win, m, look);
 
     toglbutn_pen(win, look.frame, PAT_HOLLOW);

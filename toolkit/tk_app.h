@@ -87,7 +87,14 @@ void tk_win_show(win_id win, bool shown);
 void tk_win_set_title(win_id win, const char* title);
 char* tk_win_get_title(win_id win, char* buf, int size);
 
+// Of the document windows (W_DOC) or dialogs (W_MODELESS), the one in
+// front of the others; NULL_WIN when none is open.
+win_id tk_win_front(std::int16_t type);
+
 win_id tk_win_focus();
+// Whether Tab and Shift+Tab stop at the window, besides a click giving it
+// the focus; a control that acts on keys makes itself a tab stop.
+void tk_win_set_tab_stop(win_id win, bool tab_stop);
 void tk_win_set_focus(win_id win);
 void tk_win_capture_mouse(win_id win);
 void tk_win_release_mouse();

@@ -88,6 +88,9 @@ void tk_te_scroll_lines(te_id te, std::int32_t lines);
 void tk_te_scroll_pixels(te_id te, std::int32_t pixels);
 void tk_te_home(te_id te); // back to the start of the text
 void tk_te_set_scroll_callback(te_id te, te_scroll_callback callback);
+// Whether Tab stops at the object (see tk_input.h); there the arrows,
+// PageUp, PageDown, Ctrl+Home and Ctrl+End scroll its text.
+void tk_te_set_tab_stop(te_id te, bool tab_stop);
 char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size);
 
 // Text-edit processing of a window's event: draws and operates the window's

@@ -5,7 +5,10 @@
 
 // A modeless dialog (W_MODELESS) from DIALOG resource `res_id`, a child of
 // the task window; its controls carry the ids of the resource and report to
-// `eh` as E_CONTROL. E_CREATE arrives before this returns.
+// `eh` as E_CONTROL. E_CREATE arrives before this returns; then the focus
+// goes to the dialog's first control (see Tab in tk_input.h). Return
+// presses the push button with the focus, or else the default one; Escape
+// presses the button with id 2 (Cancel), or without one sends E_CLOSE.
 win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t event_mask,
                          event_handler eh, tk_data data);
 

@@ -23,6 +23,10 @@ void tk_line_to(win_id win, pnt to);
 // Frame with the pen on the border rows and columns (top, bottom - 1, left,
 // right - 1), filled inside with the brush unless it is hollow.
 void tk_draw_rect(win_id win, const rect* r);
+// The mark of the keyboard focus on the border rows and columns of `r`:
+// a dotted frame of black and white pixels taken in turn, which shows on
+// any colour beneath it.
+void tk_draw_focus_rect(win_id win, const rect* r);
 // Text with its baseline at (x, y), in the window's font and text colour.
 void tk_draw_text(win_id win, std::int16_t x, std::int16_t y, const char* text, int len = -1);
 

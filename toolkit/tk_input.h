@@ -24,5 +24,18 @@ bool tk_pointer_hidden();
 
 // From now on the keys (one combination such as "Ctrl+Shift+Q"), pressed
 // in any window, send E_COMMAND with `command` to the task window and go
-// no further. False when the text names no keys.
+// no further. False when the text names no keys. A later binding of the
+// same keys replaces the earlier one. A menu item of the task window with
+// that command number shows the keys beside its text. While a modal dialog
+// or an opened list is up, the keys are theirs.
 bool tk_key_command(const char* keys, std::int16_t command);
+// The same for keys pressed while the keyboard focus is in `scope` (the
+// task window, a document window or a dialog) itself or in one of its
+// controls, not in a framed window inside it: E_COMMAND goes to `scope`.
+// Elsewhere the keys do what they always do.
+bool tk_key_command_in(win_id scope, const char* keys, std::int16_t command);
+
+// Tab and Shift+Tab move the keyboard focus from control to control: first
+// those of the task window, then those of each document window and dialog
+// in the order they opened, each window's row by row from the top and left
+// to right; after the last comes the first again.

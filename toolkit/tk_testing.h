@@ -78,6 +78,10 @@ void tk_test_mouse(win_id win, std::int16_t type, pnt where); // E_MOUSE_DOWN / 
 void tk_test_key(win_id win, int ch);
 // A key combination such as "Ctrl+Shift+Q", pressed and released in the window.
 void tk_test_key_combo(win_id win, const char* keys);
+// Keys pressed as at the keyboard: they go to the widget with the keyboard
+// focus, or to the active window when nothing has it ("Tab", "Shift+Tab",
+// "Space", "Return", "Escape", "Right", "Ctrl+W").
+void tk_test_type(const char* keys);
 void tk_test_menu(win_id win, std::int16_t tag); // chooses a menu item
 void tk_test_close_box(win_id win);              // clicks the window's close box
 void tk_test_resize(win_id win, std::int16_t width, std::int16_t height); // outer size of the window

@@ -29,6 +29,8 @@ protected:
         press(MAIN_BUTTON_REVIEWS);
         ASSERT_NE(reviews_dialog_get(), NULL_WIN);
         const win_id list = tk_ctl_find(reviews_dialog_get(), REVIEWS_LIST);
+        // It opens with the first review selected.
+        tk_list_select(list, 0, false);
         for (int p : positions)
             tk_list_select(list, p, true);
         click(tk_ctl_find(reviews_dialog_get(), REVIEWS_OK));

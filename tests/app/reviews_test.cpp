@@ -66,6 +66,7 @@ TEST_F(ReviewsTest, OkOpensTheSelectedReviewsEachNextToTheOneBefore)
         SCOPED_TRACE(c.positions.size());
         press(MAIN_BUTTON_REVIEWS);
         const win_id dlg = reviews_dialog_get();
+        tk_list_select(list(), 0, false); // it opens with the first selected
         for (int p : c.positions)
             tk_list_select(list(), p, true);
         slide_timer_start(); // a show that runs, for the opening to halt
@@ -112,6 +113,7 @@ TEST_F(ReviewsTest, OkWithNothingSelectedOnlyClosesTheDialog)
     EXPECT_EQ(toglbutn_get_state(button()), DOWN);
     ASSERT_TRUE(timer_running());
     const win_id dlg = reviews_dialog_get();
+    tk_list_select(list(), 0, false); // it opens with the first selected
     click(tk_ctl_find(dlg, REVIEWS_OK));
     EXPECT_FALSE(tk_win_is_valid(dlg));
     EXPECT_EQ(windows_of_type(W_DOC), 0);

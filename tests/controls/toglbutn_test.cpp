@@ -176,6 +176,44 @@ TEST_F(Toglbutn, EachStateDrawsItsFacePixelByPixel)
     EXPECT_TRUE(messages.empty());
 }
 
+// The focus mark is the only change a focused button shows: a dotted frame
+// of black and white inside the face, the frame and bevels of each state
+// exactly as without the focus.
+TEST_F(Toglbutn, TheFocusMarkLiesInsideTheFaceAndLeavesEachStatesLook)
+{
+    const win_id button = make_button({"FILL_COLOR=MAGENTA", "BACK_COLOR=CYAN"}, 31, 31, "#202");
+    ASSERT_NE(button, NULL_WIN);
+    const win_id other = make_button({}, 22, 22);
+    const int in = TOGLBUTN_FOCUS_INSET;
+    const auto on_mark = [in](int x, int y) {
+        const bool across = x >= in && x <= 31 - in - 1;
+        const bool down = y >= in && y <= 31 - in - 1;
+        return (across && (y == in || y == 31 - in - 1)) || (down && (x == in || x == 31 - in - 1));
+    };
+    for (int state = 0; state < TOGLBUTN_STATE_COUNT; ++state) {
+        toglbutn_set_state(button, static_cast<std::int16_t>(state));
+        tk_win_set_focus(other);
+        tk_test_process_events();
+        const tk_image plain = tk_test_grab(button);
+        tk_win_set_focus(button);
+        tk_test_process_events();
+        ASSERT_EQ(tk_win_focus(), button);
+        const tk_image marked = tk_test_grab(button);
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 31; ++x) {
+                if (on_mark(x, y))
+                    EXPECT_TRUE(marked.at(x, y) == RGB_BLACK || marked.at(x, y) == RGB_WHITE)
+                        << "state " << state << " at " << x << "," << y;
+                else
+                    ASSERT_EQ(marked.at(x, y), plain.at(x, y)) << "state " << state << " at " << x << "," << y;
+            }
+        EXPECT_EQ(marked.at(in, in), RGB_BLACK);
+        EXPECT_EQ(marked.at(in + 1, in), RGB_WHITE);
+        EXPECT_EQ(marked.at(in + 2, in), RGB_BLACK);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Toglbutn, CornersTakeTheParentsBackgroundAtEveryRepaint)
 {
     const win_id button = make_button({}, 22, 22);
@@ -335,7 +373,7 @@ TEST_F(Toglbutn, UnknownStateNamesGiveUpAndPushMakesAPushButton)
 
 // ---- Press and release --------------------------------------------------------
 
-enum class act { press, release, move_out, move_in, release_out, dbl, space };
+enum class act { press, release, move_out, move_in, release_out, dbl, space, ret };
 
 struct step {
     act what;
@@ -375,11 +413,14 @@ void perform(win_id button, act what)
     case act::space:
         tk_test_key(button, ' ');
         break;
+    case act::ret:
+        tk_test_key(button, '\r');
+        break;
     }
     tk_test_process_events();
 }
 
-TEST_F(Toglbutn, FollowsTheMouseAndTheSpaceKey)
+TEST_F(Toglbutn, FollowsTheMouseAndTheSpaceAndReturnKeys)
 {
     using enum act;
     const press_case cases[] = {
@@ -406,10 +447,11 @@ TEST_F(Toglbutn, FollowsTheMouseAndTheSpaceKey)
          {{dbl, UP}}, {}},
         {"space clicks", {"STATE=UP"}, {{space, DOWN}, {space, UP}}, {102, 101}},
         {"space on a push button", {"STATE=PUSH"}, {{space, UP}}, {101}},
+        {"return clicks as space does", {"STATE=UP"}, {{ret, DOWN}, {ret, UP}}, {102, 101}},
         {"space during a press does nothing", {"STATE=UP"},
          {{press, MOUSE_DOWN}, {space, MOUSE_DOWN}, {release, DOWN}}, {102}},
         {"disabled ignores everything", {"STATE=DISABLED"},
-         {{press, DISABLED}, {release, DISABLED}, {dbl, DISABLED}, {space, DISABLED}}, {}},
+         {{press, DISABLED}, {release, DISABLED}, {dbl, DISABLED}, {space, DISABLED}, {ret, DISABLED}}, {}},
         {"down-disabled ignores everything", {"STATE=DOWN_DISABLED", "DEBUG"},
          {{press, DOWN_DISABLED}, {release, DOWN_DISABLED}, {dbl, DOWN_DISABLED},
           {space, DOWN_DISABLED}}, {}},

@@ -422,6 +422,8 @@ void tk_list_select(win_id ctl, int index, bool selected)
         const QSignalBlocker quiet(l.box);
         if (l.box->selectionMode() == QAbstractItemView::SingleSelection && selected)
             l.box->setCurrentRow(index);
+        else if (selected) // the keys go on from the item selected last
+            l.box->setCurrentRow(index, QItemSelectionModel::NoUpdate);
         l.box->item(index)->setSelected(selected);
     } else if (selected) {
         l.combo->setCurrentIndex(index);

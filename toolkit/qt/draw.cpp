@@ -239,6 +239,31 @@ void tk_draw_rect(win_id win, const rect* r)
     tkqt::shown(*w, outer);
 }
 
+void tk_draw_focus_rect(win_id win, const rect* r)
+{
+    window_rec* w = canvas_window(win);
+    if (w == nullptr || r == nullptr || r->right <= r->left || r->bottom <= r->top || w->page_painter != nullptr)
+        return;
+    const QRect outer(r->left, r->top, r->right - r->left, r->bottom - r->top);
+    // Counted round the frame from its top-left corner, so that the dots
+    // run on unbroken at the corners.
+    int k = 0;
+    const auto dot = [&](int x, int y) {
+        if (w->image.valid(x, y))
+            reinterpret_cast<QRgb*>(w->image.scanLine(y))[x] = (k % 2 == 0) ? 0xFF000000u : 0xFFFFFFFFu;
+        ++k;
+    };
+    for (int x = outer.left(); x < outer.right(); ++x)
+        dot(x, outer.top());
+    for (int y = outer.top(); y < outer.bottom(); ++y)
+        dot(outer.right(), y);
+    for (int x = outer.right(); x > outer.left(); --x)
+        dot(x, outer.bottom());
+    for (int y = outer.bottom(); y > outer.top(); --y)
+        dot(outer.left(), y);
+    tkqt::shown(*w, outer);
+}
+
 void tk_draw_text(win_id win, std::int16_t x, std::int16_t y, const char* text, int len)
 {
     window_rec* w = canvas_window(win);

@@ -5,6 +5,7 @@
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_input.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -21,7 +22,57 @@ std::int64_t last_input = 0;
 std::int64_t last_move = 0;
 QPointF last_pointer(-1e9, -1e9);
 bool pointer_hidden = false;
-std::map<int, std::int16_t> key_commands; // by QKeyCombination::toCombined()
+struct key_binding {
+    win_id scope = NULL_WIN; // NULL_WIN: wherever the keys are pressed
+    std::int16_t command = 0;
+};
+std::map<int, key_binding> key_commands; // by QKeyCombination::toCombined()
+
+// A modal dialog and an opened list keep their keys to themselves.
+bool keys_are_ours()
+{
+    return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr;
+}
+
+// Tab and Shift+Tab walk the tab stops of every window of the program.
+bool is_tab_step(const QKeyEvent* ke)
+{
+    const Qt::KeyboardModifiers mods = ke->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) && mods == Qt::NoModifier;
+}
+
+// Whether the keys stand for a command here; if so, sends it.
+bool key_command(const QKeyEvent* ke)
+{
+    const QKeyCombination pressed(ke->modifiers() & ~Qt::KeypadModifier, Qt::Key(ke->key()));
+    const auto it = key_commands.find(pressed.toCombined());
+    if (it == key_commands.end())
+        return false;
+    const key_binding& b = it->second;
+    if (b.scope == NULL_WIN) {
+        if (task_window() != NULL_WIN)
+            send_command(task_window(), b.command);
+        return true;
+    }
+    if (focus_frame() != b.scope)
+        return false;
+    send_command(b.scope, b.command);
+    return true;
+}
+
+bool bind_keys(win_id scope, const char* keys, std::int16_t command)
+{
+    const QKeySequence sequence(QString::fromLatin1(keys != nullptr ? keys : ""));
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return false;
+    key_commands[sequence[0].toCombined()] = key_binding{scope, command};
+    // A menu item shows the keys that choose it, as menus do.
+    if (QAction* item = menu_action(task_window(), command)) {
+        const QString text = item->text().section(QLatin1Char('\t'), 0, 0);
+        item->setText(text + QLatin1Char('\t') + sequence.toString(QKeySequence::NativeText));
+    }
+    return true;
+}
 
 void pointer_show()
 {
@@ -59,12 +110,14 @@ public:
         case QEvent::KeyPress: {
             last_input = tkcore::timers_clock();
             const auto* ke = static_cast<QKeyEvent*>(ev);
-            const QKeyCombination pressed(ke->modifiers() & ~Qt::KeypadModifier, Qt::Key(ke->key()));
-            if (const auto it = key_commands.find(pressed.toCombined()); it != key_commands.end()) {
-                if (task_window() != NULL_WIN)
-                    send_command(task_window(), it->second);
+            if (!keys_are_ours())
+                break;
+            if (is_tab_step(ke) && focus_frame() != NULL_WIN) {
+                focus_step(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
                 return true;
             }
+            if (key_command(ke))
+                return true;
             break;
         }
         default:
@@ -118,9 +171,12 @@ bool tk_pointer_hidden()
 
 bool tk_key_command(const char* keys, std::int16_t command)
 {
-    const QKeySequence sequence(QString::fromLatin1(keys != nullptr ? keys : ""));
-    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+    return tkqt::bind_keys(NULL_WIN, keys, command);
+}
+
+bool tk_key_command_in(win_id scope, const char* keys, std::int16_t command)
+{
+    if (tkqt::checked_window(scope) == nullptr)
         return false;
-    tkqt::key_commands[sequence[0].toCombined()] = command;
-    return true;
+    return tkqt::bind_keys(scope, keys, command);
 }

@@ -2,12 +2,14 @@
 // task window's client area whose controls exist before its E_CREATE, so
 // that the handler can fill them there.
 #include "toolkit/qt/tk_qt.h"
+#include "toolkit/qt/window_table.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_dialog.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
@@ -49,6 +51,62 @@ void dlg_style_control(QWidget* widget, const tk_res_control& c)
     }
 }
 
+// Return presses the focused push button, or else the default one; Escape
+// presses the button with id 2, Cancel by the platform's custom, or else
+// asks the dialog to close as its close box does. The keys reach the
+// dialog's face when the control with the focus has no use for them.
+class dialog_keys : public QObject {
+public:
+    dialog_keys(QObject* parent, win_id dlg) : QObject(parent), dlg(dlg) {}
+
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::KeyPress)
+            return QObject::eventFilter(obj, ev);
+        const auto* ke = static_cast<QKeyEvent*>(ev);
+        if (ke->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+            return false;
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            if (QPushButton* button = pressed_by_return()) {
+                button->click();
+                return true;
+            }
+            return false;
+        }
+        if (ke->key() == Qt::Key_Escape) {
+            if (auto* cancel = qobject_cast<QPushButton*>(tkqt::client_widget(tk_ctl_find(dlg, cancel_id)));
+                cancel != nullptr && cancel->isEnabled()) {
+                cancel->click();
+            } else {
+                ::event close{};
+                close.type = E_CLOSE;
+                tk_win_dispatch(dlg, &close);
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::int16_t cancel_id = 2;
+
+    QPushButton* pressed_by_return() const
+    {
+        auto* face = qobject_cast<QWidget*>(parent());
+        if (face == nullptr)
+            return nullptr;
+        if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            focused != nullptr && face->isAncestorOf(focused) && focused->isEnabled())
+            return focused;
+        for (QPushButton* button : face->findChildren<QPushButton*>())
+            if (button->isDefault() && button->isEnabled())
+                return button;
+        return nullptr;
+    }
+
+    win_id dlg;
+};
+
 } // namespace
 
 win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t event_mask,
@@ -85,5 +143,11 @@ win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t ev
             dlg_style_control(widget, c);
         }
     }
-    return tkqt::announce_window(win) ? win : NULL_WIN;
+    if (QWidget* face = tkqt::client_widget(win))
+        face->installEventFilter(new dialog_keys(face, win));
+    if (!tkqt::announce_window(win))
+        return NULL_WIN;
+    // A dialog opens with the focus in its first control, as dialogs do.
+    tkqt::focus_first(win);
+    return win;
 }

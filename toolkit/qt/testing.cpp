@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 
 namespace {
@@ -234,28 +235,70 @@ void tk_test_key(win_id win, int ch)
     }
 }
 
-void tk_test_key_combo(win_id win, const char* keys)
+namespace {
+
+// The text a keyboard gives with the keys: Control turns a letter into its
+// control character.
+QString key_text(const QKeyCombination& combo)
 {
-    QWidget* target = tkqt::client_widget(win);
+    const Qt::KeyboardModifiers mods = combo.keyboardModifiers();
+    if (combo.key() >= Qt::Key_A && combo.key() <= Qt::Key_Z) {
+        const int letter = combo.key() - Qt::Key_A;
+        return QChar(static_cast<char16_t>((mods & Qt::ControlModifier) ? letter + 1
+                                           : (mods & Qt::ShiftModifier) ? 'A' + letter
+                                                                        : 'a' + letter));
+    }
+    switch (combo.key()) {
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QStringLiteral("\t");
+    default:
+        return QString();
+    }
+}
+
+void press_keys(QWidget* target, const char* keys)
+{
     const QKeySequence sequence(QString::fromLatin1(keys != nullptr ? keys : ""));
     if (target == nullptr || sequence.count() != 1)
         return;
-    const QKeyCombination combo = sequence[0];
-    // The text a keyboard gives with it: Control turns a letter into its
-    // control character.
-    QString text;
-    if (combo.key() >= Qt::Key_A && combo.key() <= Qt::Key_Z) {
-        const int letter = combo.key() - Qt::Key_A;
-        text = QChar(static_cast<char16_t>((combo.keyboardModifiers() & Qt::ControlModifier)  ? letter + 1
-                                           : (combo.keyboardModifiers() & Qt::ShiftModifier) ? 'A' + letter
-                                                                                               : 'a' + letter));
-    }
+    QKeyCombination combo = sequence[0];
+    // Shift+Tab arrives as Backtab, as from a keyboard.
+    if (combo.key() == Qt::Key_Tab && (combo.keyboardModifiers() & Qt::ShiftModifier))
+        combo = QKeyCombination(combo.keyboardModifiers(), Qt::Key_Backtab);
+    const QString text = key_text(combo);
+    const QPointer<QWidget> guard(target);
     QKeyEvent press(QEvent::KeyPress, combo.key(), combo.keyboardModifiers(), text);
     QApplication::sendEvent(target, &press);
-    if (const tkqt::window_rec* w = tkqt::find_window(win); w != nullptr && w->client != nullptr) {
+    // The press may have destroyed the widget.
+    if (guard != nullptr) {
         QKeyEvent release(QEvent::KeyRelease, combo.key(), combo.keyboardModifiers(), text);
-        QApplication::sendEvent(w->client, &release);
+        QApplication::sendEvent(guard, &release);
     }
+}
+
+} // namespace
+
+void tk_test_key_combo(win_id win, const char* keys)
+{
+    press_keys(tkqt::client_widget(win), keys);
+}
+
+void tk_test_type(const char* keys)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = QApplication::activeWindow();
+    if (target == nullptr)
+        target = tkqt::client_widget(tkqt::task_window());
+    press_keys(target, keys);
 }
 
 void tk_test_menu(win_id win, std::int16_t tag)

@@ -536,6 +536,16 @@ void tk_te_set_scroll_callback(te_id te, te_scroll_callback callback)
         rec->callback = callback;
 }
 
+void tk_te_set_tab_stop(te_id te, bool tab_stop)
+{
+    te_record* rec = te_find(te);
+    if (rec == nullptr)
+        return;
+    rec->edit->setFocusPolicy(tab_stop ? Qt::StrongFocus
+                              : (rec->edit->textInteractionFlags() & Qt::TextSelectableByMouse) ? Qt::ClickFocus
+                                                                                                : Qt::NoFocus);
+}
+
 char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size)
 {
     if (!buf || size < 1) {

@@ -83,6 +83,26 @@ void flush_deletions();
 
 win_id screen_window();
 
+// The window whose outer frame (a document window's or a dialog's) is `w`,
+// or NULL_WIN.
+win_id framed_window_of(const QWidget* w);
+
+// ---- The keyboard focus (focus_chain.cpp) -----------------------------------
+
+// The task window, document window or dialog that `win` lies in (itself
+// when it is one), or NULL_WIN.
+win_id frame_of(win_id win);
+// The task window, document window or dialog that holds the keyboard focus;
+// NULL_WIN when the focus is in none of them.
+win_id focus_frame();
+// Moves the focus to the next (or previous) tab stop: the tab stops of the
+// task window come first, then those of each document window and dialog in
+// the order they opened, each window's in reading order; the last leads
+// back to the first.
+void focus_step(bool forward);
+// Gives the focus to the first tab stop of a framed window, if it has one.
+void focus_first(win_id frame);
+
 // A text of the calling code (bytes, Latin-1), all of it when len < 0, else
 // at most len bytes and never past its end.
 QString text_of(const char* text, int len);

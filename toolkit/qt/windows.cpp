@@ -643,6 +643,11 @@ win_id task_window()
     return the_task;
 }
 
+win_id framed_window_of(const QWidget* w)
+{
+    return by_frame.value(w, NULL_WIN);
+}
+
 } // namespace tkqt
 
 using tkqt::checked_window;
@@ -823,6 +828,19 @@ char* tk_win_get_title(win_id win, char* buf, int size)
     return buf;
 }
 
+win_id tk_win_front(std::int16_t type)
+{
+    if (tkqt::the_mdi == nullptr)
+        return NULL_WIN;
+    const QList<QMdiSubWindow*> stacked = tkqt::the_mdi->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+        const window_rec* w = find_window(tkqt::framed_window_of(*it));
+        if (w != nullptr && !w->dying && w->type == type)
+            return w->id;
+    }
+    return NULL_WIN;
+}
+
 win_id tk_win_focus()
 {
     for (const QWidget* f = QApplication::focusWidget(); f != nullptr; f = f->parentWidget()) {
@@ -831,6 +849,14 @@ win_id tk_win_focus()
             return win;
     }
     return NULL_WIN;
+}
+
+void tk_win_set_tab_stop(win_id win, bool tab_stop)
+{
+    window_rec* w = checked_window(win);
+    if (w == nullptr || w->client == nullptr)
+        return;
+    w->client->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void tk_win_set_focus(win_id win)
