@@ -187,7 +187,10 @@ TEST_F(KioskTest, CtrlShiftQEndsTheProgramFromAnyWindow)
     press(MAIN_BUTTON_INFO);
     tk_test_key_combo(doc_window(DOC_INFO), "Ctrl+Q");
     tk_test_process_events();
-    ASSERT_TRUE(tk_win_is_valid(task)) << "Ctrl+Q alone is not the kiosk's key";
+    ASSERT_TRUE(tk_win_is_valid(task)) << "Ctrl+Q is File > Exit, which starts the show afresh";
+    EXPECT_EQ(doc_window(DOC_INFO), NULL_WIN);
+    press(MAIN_BUTTON_INFO);
+    ASSERT_NE(doc_window(DOC_INFO), NULL_WIN);
     tk_test_key_combo(doc_window(DOC_INFO), "Ctrl+Shift+Q");
     tk_test_process_events();
     EXPECT_FALSE(tk_win_is_valid(task));
