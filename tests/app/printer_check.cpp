@@ -6,6 +6,7 @@
 #include "open_docs_fixture.h"
 
 #include "app/printing.h"
+#include "printout_check.h"
 #include "tests/pdf_tools.h"
 #include "toolkit/tk_print.h"
 
@@ -69,35 +70,9 @@ TEST_F(PrinterCheck, PrintGoesToTheDefaultPrinterWholeAndInOrder)
 
     const fs::path file = queue_output();
     ASSERT_FALSE(file.empty()) << "nothing came out of " << printer << " into " << out;
-    std::vector<std::string> expected;
     const doc_entry& doc = entry(DOC_FIRST_REVIEW);
-    for (int j = doc.first_string; j <= doc.first_string + doc.line_count; ++j)
-        if (const std::string line = pdf_tools::words_of(string_resource(j)); !line.empty())
-            expected.push_back(line);
-    const std::vector<pdf_tools::page> pages = pdf_tools::read_pages(file.string());
-    ASSERT_GT(pages.size(), 1u);
-    std::vector<std::string> printed;
-    double first_left = 0, first_top = 0;
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        SCOPED_TRACE("page " + std::to_string(p + 1));
-        EXPECT_FALSE(pages[p].lines.empty()) << "a page without text";
-        printed.insert(printed.end(), pages[p].lines.begin(), pages[p].lines.end());
-        ASSERT_FALSE(pages[p].words.empty());
-        double left = pages[p].words[0].x_min, top = pages[p].words[0].y_min;
-        for (const pdf_tools::word& w : pages[p].words) {
-            left = std::min(left, w.x_min);
-            top = std::min(top, w.y_min);
-        }
-        if (p == 0) {
-            first_left = left;
-            first_top = top;
-        }
-        EXPECT_NEAR(left, first_left, 0.05);
-        EXPECT_NEAR(top, first_top, 0.05);
-    }
-    EXPECT_EQ(printed, expected);
-    for (const pdf_tools::font& f : pdf_tools::read_fonts(file.string()))
-        EXPECT_TRUE(f.embedded) << f.name;
+    expect_printout(file.string(), lines_with_text(doc.first_string, doc.line_count));
+    EXPECT_GT(pdf_tools::read_pages(file.string()).size(), 1u) << "several pages";
 }
 
 // Print setup lists the scheduler's printers and the PDF file; the printer

@@ -2,6 +2,7 @@
 
 #include "app/kiosk.h"
 #include "app/printing.h"
+#include "printout_check.h"
 #include "tests/pdf_tools.h"
 #include "toolkit/tk_draw.h"
 #include "toolkit/tk_print.h"
@@ -96,38 +97,13 @@ TEST_F(PrintingTest, EveryDocumentPrintsEachLineOnceWholeInOrderAtTheSameMargins
         ASSERT_TRUE(fs::exists(file));
         EXPECT_EQ(tk_test_banner(), "Printed \"" + title + "\" to " + file.string());
 
-        std::vector<std::string> expected;
-        for (int j = entry(doc).first_string; j <= entry(doc).first_string + entry(doc).line_count; ++j)
-            if (const std::string line = pdf_tools::words_of(string_resource(j)); !line.empty())
-                expected.push_back(line);
-        const std::vector<pdf_tools::page> pages = pdf_tools::read_pages(file.string());
-        ASSERT_FALSE(pages.empty());
-        std::vector<std::string> printed;
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            SCOPED_TRACE("page " + std::to_string(p + 1));
-            EXPECT_FALSE(pages[p].lines.empty()) << "a page without text";
-            printed.insert(printed.end(), pages[p].lines.begin(), pages[p].lines.end());
-            ASSERT_FALSE(pages[p].words.empty());
-            double left = pages[p].words[0].x_min, top = pages[p].words[0].y_min;
-            for (const pdf_tools::word& w : pages[p].words) {
-                left = std::min(left, w.x_min);
-                top = std::min(top, w.y_min);
-            }
-            // 50 and 75 pixels at 180 to the inch: 20 and 30 points, the
-            // top of the first line a font's ascent above its baseline.
-            EXPECT_NEAR(left, 20.0, 0.05);
-            EXPECT_GT(top, 30.0 - 12.0);
-            EXPECT_LT(top, 30.0 - 5.0);
-            if (p > 0) {
-                EXPECT_NEAR(top, pages[0].words[0].y_min, 0.05) << "the first line sits where it sits on page 1";
-            }
-        }
-        EXPECT_EQ(printed, expected);
-
-        const std::vector<pdf_tools::font> fonts = pdf_tools::read_fonts(file.string());
-        ASSERT_FALSE(fonts.empty());
-        for (const pdf_tools::font& f : fonts)
-            EXPECT_TRUE(f.embedded) << f.name;
+        const printout_margins m =
+            expect_printout(file.string(), lines_with_text(entry(doc).first_string, entry(doc).line_count));
+        // 50 and 75 pixels at 180 to the inch: 20 and 30 points, the top of
+        // the first line a font's ascent above its baseline.
+        EXPECT_NEAR(m.left, 20.0, 0.05);
+        EXPECT_GT(m.top, 30.0 - 12.0);
+        EXPECT_LT(m.top, 30.0 - 5.0);
         EXPECT_EQ(pdf_tools::count_images(file.string()), 0) << "text, not pictures of it";
         EXPECT_EQ(print_job_get(), NULL_WIN) << "the job is over";
     }
