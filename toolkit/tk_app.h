@@ -80,7 +80,9 @@ void tk_win_move(win_id win, const rect* client); // new client rectangle in the
 void tk_win_translate(win_id from, win_id to, pnt* points, int count);
 void tk_win_raise(win_id win);
 // Keeps a child window above the document windows and dialogs beside it in
-// its parent, whichever of them is raised, opened or clicked.
+// its parent, whichever of them is raised, opened or clicked; one of those
+// moved with its top edge under it comes back just below it, so that its
+// title bar can still be taken.
 void tk_win_keep_on_top(win_id win);
 void tk_win_invalidate(win_id win, const rect* area); // null: whole client area; E_UPDATE follows
 void tk_win_show(win_id win, bool shown);

@@ -240,7 +240,8 @@ TEST_F(ArrangeTest, TileWithNoDocumentWindowMovesNothing)
 }
 
 // A document window or the reviews dialog moved over the toolbar's band
-// and raised, opened or clicked there stays below the toolbar.
+// comes back below it, and whatever is raised, opened or clicked, the
+// toolbar stays on top.
 TEST_F(ArrangeTest, ToolbarStaysAboveWhateverIsRaised)
 {
     open_docs(2);
@@ -256,6 +257,9 @@ TEST_F(ArrangeTest, ToolbarStaysAboveWhateverIsRaised)
         click(w);
         tk_test_process_events();
         expect_toolbar_reachable("moved over the band");
+        rect frame{};
+        tk_win_outer_rect(w, &frame);
+        EXPECT_EQ(frame.top, 37) << "its title bar just below the toolbar";
     }
     docs_cascade();
     expect_toolbar_reachable("cascade");

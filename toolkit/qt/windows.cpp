@@ -181,6 +181,24 @@ void restack_on_top(win_id parent)
 
 bool is_framed(const window_rec& w) { return w.type == W_DOC || w.type == W_MODELESS; }
 
+// A framed window dragged or moved with its title bar under a window kept
+// on top could no longer be taken by its title: it is put back just below.
+void keep_below_on_top(const window_rec& moved)
+{
+    QWidget* frame = moved.frame;
+    int floor = frame->y();
+    for (const auto& [id, w] : windows) {
+        if (!w->on_top || w->dying || w->parent != moved.parent || w->frame == nullptr)
+            continue;
+        const QRect band = w->frame->geometry();
+        if (band.left() < frame->geometry().right() && frame->x() < band.left() + band.width() &&
+            frame->y() < band.top() + band.height())
+            floor = std::max(floor, band.top() + band.height());
+    }
+    if (floor != frame->y())
+        frame->move(frame->x(), floor);
+}
+
 // Turns the Qt events of every window's widgets into toolkit events.
 class window_events : public QObject {
 public:
@@ -197,9 +215,13 @@ public:
             send_simple(id, E_CLOSE);
             return true;
         }
-        if (ev->type() == QEvent::ZOrderChange || ev->type() == QEvent::Show) {
+        if (ev->type() == QEvent::ZOrderChange || ev->type() == QEvent::Show || ev->type() == QEvent::Move) {
             const window_rec* w = find_window(by_frame.value(obj, NULL_WIN));
-            if (w != nullptr && is_framed(*w) && !w->on_top)
+            if (w == nullptr || !is_framed(*w) || w->on_top)
+                return false;
+            if (ev->type() == QEvent::Move)
+                keep_below_on_top(*w);
+            else
                 restack_on_top(w->parent);
             return false;
         }
