@@ -7,6 +7,7 @@
 #include "toolkit/tk_controls.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -217,6 +218,10 @@ public:
 protected:
     bool event(QEvent* ev) override
     {
+        // A deferred delete ends the widget inside the base call: nothing
+        // of it may be read afterwards.
+        if (ev->type() == QEvent::DeferredDelete)
+            return QPlainTextEdit::event(ev);
         const bool used = QPlainTextEdit::event(ev);
         te_notify(te_);
         return used;
