@@ -244,7 +244,10 @@ void toglbutn_mouse_dbl(win_id win, toglbutn_model* m)
     if (toglbutn_disabled(m))
         return;
     if (!m->debug) {
-        toglbutn_mouse_up(win, m);
+        // The second press of a double-click: the release that follows
+        // completes a second click, so two quick clicks count as two.
+        if (!m->tracking)
+            toglbutn_mouse_down(win, m);
         return;
     }
     switch (m->state) {

@@ -239,4 +239,22 @@ TEST_F(KeyboardTest, EscapeCancelsTheReviewsDialog)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(KeyboardTest, TwoQuickClicksOnNextStepTwice)
+{
+    const win_id next = main_button(MAIN_BUTTON_NEXT);
+    const pnt mid{15, 15};
+    // What the platform reports for a double-click: press, release, the
+    // second press as a double-click, release.
+    tk_test_mouse(next, E_MOUSE_DOWN, mid);
+    tk_test_mouse(next, E_MOUSE_UP, mid);
+    tk_test_mouse(next, E_MOUSE_DBL, mid);
+    tk_test_mouse(next, E_MOUSE_UP, mid);
+    tk_test_process_events();
+    EXPECT_EQ(slide_index_get(), 2);
+    EXPECT_EQ(caption_index_get(), 4);
+    EXPECT_TRUE(timer_running());
+    EXPECT_EQ(toglbutn_get_state(next), UP);
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace
