@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,14 +23,9 @@ constexpr std::array<int, 8> icon_sizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
 int main(int argc, char** argv)
 {
-    // A build-time tool: it must run without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: appicon <resources-dir>\n");
+    const std::unique_ptr<QGuiApplication> app = bmp4_tool_start(argc, argv, "appicon <resources-dir>");
+    if (app == nullptr)
         return 2;
-    }
     const QString top = QString::fromLocal8Bit(argv[1]);
     int failures = 0;
     for (int size : icon_sizes) {

@@ -5,6 +5,18 @@
 #include <cstdio>
 #include <string>
 
+std::unique_ptr<QGuiApplication> bmp4_tool_start(int& argc, char** argv, const char* usage)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s\n", usage);
+        return nullptr;
+    }
+    return app;
+}
+
 QColor bmp4_color(bmp4_index index)
 {
     return QColor(QRgb(0xFF000000u | bmp4_palette[static_cast<std::size_t>(index) & 15u]));

@@ -21,10 +21,19 @@
 #include <QImage>
 #include <QPainter>
 
+#include <QGuiApplication>
+
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+// The start of a picture generator: Qt's GUI on the offscreen platform
+// (unless QT_QPA_PLATFORM names another), for a build-time tool must run
+// without a display, and a command line of one argument. Null, after the
+// usage line on stderr, when the command line is not that.
+std::unique_ptr<QGuiApplication> bmp4_tool_start(int& argc, char** argv, const char* usage);
 
 // Palette indices, in the order of the standard VGA palette.
 enum bmp4_index : int {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,9 @@ constexpr std::array<slide_entry, 14> slide_table = {{
 
 int main(int argc, char** argv)
 {
-    // A build-time tool: it must run without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: slidegen <output-dir>\n");
+    const std::unique_ptr<QGuiApplication> app = bmp4_tool_start(argc, argv, "slidegen <output-dir>");
+    if (app == nullptr)
         return 2;
-    }
     const std::string dir = argv[1];
     int failures = 0;
     for (const slide_entry& s : slide_table) {
