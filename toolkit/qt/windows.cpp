@@ -199,6 +199,19 @@ void keep_below_on_top(const window_rec& moved)
         frame->move(frame->x(), floor);
 }
 
+// A window system may still make a top-level window larger than its
+// maximum (X without a window manager ignores the hint): it goes back at
+// once, before the platform makes a backing store of that size for it.
+void keep_within_screens(QObject* obj)
+{
+    auto* frame = qobject_cast<QWidget*>(obj);
+    if (frame == nullptr || !frame->isWindow())
+        return;
+    const QSize most = frame->maximumSize();
+    if (frame->width() > most.width() || frame->height() > most.height())
+        frame->resize(frame->size().boundedTo(most));
+}
+
 // Turns the Qt events of every window's widgets into toolkit events.
 class window_events : public QObject {
 public:
@@ -225,6 +238,8 @@ public:
                 restack_on_top(w->parent);
             return false;
         }
+        if (ev->type() == QEvent::Resize)
+            keep_within_screens(obj);
         const auto it = by_client.constFind(obj);
         if (it == by_client.constEnd())
             return false;
