@@ -184,8 +184,8 @@ TEST_F(Toglbutn, TheFocusMarkLiesInsideTheFaceAndLeavesEachStatesLook)
     const win_id button = make_button({"FILL_COLOR=MAGENTA", "BACK_COLOR=CYAN"}, 31, 31, "#202");
     ASSERT_NE(button, NULL_WIN);
     const win_id other = make_button({}, 22, 22);
-    const int in = TOGLBUTN_FOCUS_INSET;
-    const auto on_mark = [in](int x, int y) {
+    constexpr int in = TOGLBUTN_FOCUS_INSET;
+    const auto on_mark = [](int x, int y) {
         const bool across = x >= in && x <= 31 - in - 1;
         const bool down = y >= in && y <= 31 - in - 1;
         return (across && (y == in || y == 31 - in - 1)) || (down && (x == in || x == 31 - in - 1));
