@@ -138,7 +138,8 @@ void doc_relayout(win_id win)
     if (hbar) {
         const rect area = doc_hbar_area(client);
         if (bar == NULL_WIN)
-            tk_ctl_create(WC_HSCROLL, &area, "", win, 0, 0, DOC_HBAR_ID);
+            tk_win_set_accessible(tk_ctl_create(WC_HSCROLL, &area, "", win, 0, 0, DOC_HBAR_ID), TK_ROLE_NONE,
+                                  "Scroll left and right", "Scrolls the document's long lines sideways");
         else
             tk_win_move(bar, &area);
     } else if (bar != NULL_WIN) {

@@ -70,6 +70,17 @@ void doc_forget(int doc)
     entry.closed = 1;
 }
 
+// Its picture buttons name themselves; the lists are named by what they
+// choose, for a screen reader.
+static void doc_toolbar_describe(win_id toolbar)
+{
+    tk_win_set_accessible(toolbar, TK_ROLE_NONE, "Document toolbar", "Closes, prints and sets the font of the document");
+    tk_win_set_accessible(toolbar_get_ctl_window(toolbar, DOC_LIST_SIZE), TK_ROLE_NONE, "Font size",
+                          "The size of the document's letters, in points");
+    tk_win_set_accessible(toolbar_get_ctl_window(toolbar, DOC_LIST_FAMILY), TK_ROLE_NONE, "Font family",
+                          "The typeface of the document");
+}
+
 void doc_create(win_id win)
 {
     doc_size_seen = 0;
@@ -77,7 +88,8 @@ void doc_create(win_id win)
     tk_win_client_rect(win, &client);
 
     const rect vbar = doc_vbar_area(client, false);
-    tk_ctl_create(WC_VSCROLL, &vbar, "", win, 0, 0, DOC_VBAR_ID);
+    const win_id bar = tk_ctl_create(WC_VSCROLL, &vbar, "", win, 0, 0, DOC_VBAR_ID);
+    tk_win_set_accessible(bar, TK_ROLE_NONE, "Scroll up and down", "Scrolls the document's lines");
     const rect area = doc_text_area(client, false);
     const font_desc font = tk_font_make(DOC_FONT_FAMILY, DOC_FONT_STYLE, DOC_FONT_SIZE);
     const te_id te = tk_te_create(win, &area, DOC_TEXT_ATTRS, &font, 0, 0);
@@ -97,6 +109,8 @@ void doc_create(win_id win)
         entry.toolbar_win = app_toolbar_create(DOC_TOOLBAR_ID, doc_toolbar_def, win);
         if (entry.toolbar_win == NULL_WIN)
             tk_error("unable to create toolbar window");
+        else
+            doc_toolbar_describe(entry.toolbar_win);
         char line[LINE_BUFFER];
         for (int j = entry.first_string; j <= entry.first_string + entry.line_count; ++j)
             tk_te_append(te, tk_string_load(j, line, sizeof line));

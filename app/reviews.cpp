@@ -26,6 +26,7 @@ void reviews_menu_enable(bool enabled)
 void reviews_fill(win_id dlg)
 {
     const win_id list = tk_ctl_find(dlg, REVIEWS_LIST);
+    tk_win_set_accessible(list, TK_ROLE_NONE, "Reviews", "The magazine reviews to open; OK opens those selected");
     tk_list_suspend(list);
     char title[LINE_BUFFER];
     for (int i = 0; i < REVIEWS_COUNT; ++i)

@@ -52,6 +52,15 @@ void toglbutn_redraw(win_id win)
     tk_win_invalidate(win, nullptr);
 }
 
+// What a screen reader says of the button and the tip it shows: a picture
+// is named by its description, a title by itself.
+void toglbutn_tell(win_id win, const toglbutn_model* m)
+{
+    const char* const name = m->resource_id != 0 && m->desc[0] != '\0' ? m->desc : m->title;
+    tk_win_set_accessible(win, TK_ROLE_BUTTON, name, m->desc[0] != '\0' ? m->desc : name);
+    tk_win_set_tooltip(win, m->desc);
+}
+
 // Ends a press in progress as if it had never begun.
 void toglbutn_cancel_press(toglbutn_model* m)
 {
@@ -165,8 +174,11 @@ void toglbutn_init(win_id win, toglbutn_model* m)
             m->toggle = 0;
     }
 
-    if (title != nullptr && toglbutn_set_title(win, title) == nullptr)
+    if (title != nullptr && toglbutn_set_title(win, title) == nullptr) {
         tk_win_destroy(win);
+        return;
+    }
+    toglbutn_tell(win, m);
 }
 
 void toglbutn_complete_click(win_id win, toglbutn_model* m)
@@ -475,6 +487,7 @@ const char* toglbutn_set_title(win_id win, const char* name)
         if (size.right > face.right - face.left - 4 || size.bottom > face.bottom - face.top - 4)
             m->stretch = 1;
     }
+    toglbutn_tell(win, m);
     toglbutn_redraw(win);
     return name;
 }

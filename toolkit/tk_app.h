@@ -93,6 +93,17 @@ char* tk_win_get_title(win_id win, char* buf, int size);
 // front of the others; NULL_WIN when none is open.
 win_id tk_win_front(std::int16_t type);
 
+// What a screen reader tells of a window: its role (for a window its
+// handler draws; a native control has its own), its name and what it does.
+enum : std::int16_t {
+    TK_ROLE_NONE = 0, // keeps the role the window has
+    TK_ROLE_BUTTON = 1,
+};
+void tk_win_set_accessible(win_id win, std::int16_t role, const char* name, const char* description);
+// The tip that shows while the pointer rests on the window, after the
+// platform's usual delay; null or empty: none.
+void tk_win_set_tooltip(win_id win, const char* text);
+
 win_id tk_win_focus();
 // Whether Tab and Shift+Tab stop at the window, besides a click giving it
 // the focus; a control that acts on keys makes itself a tab stop.

@@ -100,6 +100,18 @@ void tk_test_te_key(te_id te, tk_nav_key key, bool control);
 void tk_test_te_wheel(te_id te, int notches);
 void tk_test_te_mouse(te_id te, std::int16_t type, pnt where);
 
+// What a screen reader is told of a window; role "button", "list",
+// "combo box", "scroll bar", "text", "client" or Qt's number of another.
+struct tk_accessible_info {
+    std::string role;
+    std::string name;
+    std::string description;
+};
+tk_accessible_info tk_test_accessible(win_id win);
+// The tip the window shows once the pointer rests in its middle; empty
+// when it shows none.
+std::string tk_test_tooltip(win_id win);
+
 // What a window shows now, children included, as 0xRRGGBB pixels.
 struct tk_image {
     int width = 0;

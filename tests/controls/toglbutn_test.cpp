@@ -214,6 +214,36 @@ TEST_F(Toglbutn, TheFocusMarkLiesInsideTheFaceAndLeavesEachStatesLook)
     EXPECT_TRUE(messages.empty());
 }
 
+// A screen reader names a picture by its description and a title by
+// itself; the description is also the tip.
+TEST_F(Toglbutn, TellsAScreenReaderItsNameAndShowsItsDescriptionAsATip)
+{
+    struct tell_case {
+        const char* title;
+        std::vector<std::string> extra;
+        const char* name;
+        const char* description;
+        const char* tip;
+    };
+    const tell_case cases[] = {
+        {"#202", {"DESC=\"Exit\""}, "Exit", "Exit", "Exit"},
+        {"Info", {"DESC=\"Opens the information\""}, "Info", "Opens the information", "Opens the information"},
+        {"Info", {}, "Info", "Info", ""},
+        {"#202", {}, "#202", "#202", ""},
+    };
+    for (const auto& c : cases) {
+        const win_id button = make_button(c.extra, 30, 30, c.title);
+        ASSERT_NE(button, NULL_WIN) << c.title;
+        const tk_accessible_info info = tk_test_accessible(button);
+        EXPECT_EQ(info.role, "button") << c.title;
+        EXPECT_EQ(info.name, c.name) << c.title;
+        EXPECT_EQ(info.description, c.description) << c.title;
+        EXPECT_EQ(tk_test_tooltip(button), c.tip) << c.title;
+        tk_win_destroy(button);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Toglbutn, CornersTakeTheParentsBackgroundAtEveryRepaint)
 {
     const win_id button = make_button({}, 22, 22);

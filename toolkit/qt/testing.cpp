@@ -8,6 +8,7 @@
 #include "toolkit/tk_testing.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +18,10 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolTip>
 #include <QWheelEvent>
+
+#include <map>
 
 namespace {
 
@@ -299,6 +303,47 @@ void tk_test_type(const char* keys)
     if (target == nullptr)
         target = tkqt::client_widget(tkqt::task_window());
     press_keys(target, keys);
+}
+
+tk_accessible_info tk_test_accessible(win_id win)
+{
+    tk_accessible_info info;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(tkqt::client_widget(win));
+    if (face == nullptr)
+        return info;
+    static const std::map<QAccessible::Role, const char*> roles = {
+        {QAccessible::Button, "button"},         {QAccessible::List, "list"},
+        {QAccessible::ComboBox, "combo box"},    {QAccessible::ScrollBar, "scroll bar"},
+        {QAccessible::EditableText, "text"},     {QAccessible::StaticText, "text"},
+        {QAccessible::Client, "client"},
+    };
+    const auto known = roles.find(face->role());
+    info.role = known != roles.end() ? known->second : std::to_string(static_cast<int>(face->role()));
+    info.name = face->text(QAccessible::Name).toStdString();
+    // A list button's name is its current item; what it chooses is in the
+    // label that names it.
+    if (face->role() == QAccessible::ComboBox) {
+        const auto labels = face->relations(QAccessible::Label);
+        if (!labels.isEmpty())
+            info.name = labels.front().first->text(QAccessible::Name).toStdString();
+    }
+    info.description = face->text(QAccessible::Description).toStdString();
+    return info;
+}
+
+std::string tk_test_tooltip(win_id win)
+{
+    QWidget* target = tkqt::client_widget(win);
+    if (target == nullptr)
+        return std::string();
+    const QPoint mid = target->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, mid, target->mapToGlobal(mid));
+    QApplication::sendEvent(target, &rest);
+    // A widget with a tip (itself or one it lies in) shows it and takes the
+    // event; one left over from before may still be fading out.
+    const std::string shown = rest.isAccepted() ? QToolTip::text().toStdString() : std::string();
+    QToolTip::hideText();
+    return shown;
 }
 
 void tk_test_menu(win_id win, std::int16_t tag)
