@@ -130,3 +130,32 @@ void docs_cascade()
     if (!all.empty())
         tk_win_raise(all.back());
 }
+
+void docs_keep_inside()
+{
+    const win_id task = tk_task_window();
+    const rect area = doc_arrange_area();
+    for (const win_id win : win_list()) {
+        const std::int16_t type = tk_win_type(win);
+        if (tk_win_parent(win) != task || (type != W_DOC && type != W_MODELESS))
+            continue;
+        rect outer{};
+        tk_win_outer_rect(win, &outer);
+        int width = outer.right - outer.left;
+        int height = outer.bottom - outer.top;
+        if (type == W_DOC) {
+            width = std::max(1, std::min(width, area.right - area.left));
+            height = std::max(1, std::min(height, area.bottom - area.top));
+        }
+        const int left = std::max<int>(area.left, std::min<int>(outer.left, area.right - width));
+        const int top = std::max<int>(area.top, std::min<int>(outer.top, area.bottom - height));
+        if (left == outer.left && top == outer.top && width == outer.right - outer.left &&
+            height == outer.bottom - outer.top)
+            continue;
+        // A new size is laid out by the window's own size event.
+        const frame_sides f = frame_of(win);
+        const rect client{controls_px(top + f.top), controls_px(left + f.left), controls_px(top + height - f.bottom),
+                          controls_px(left + width - f.right)};
+        tk_win_move(win, &client);
+    }
+}

@@ -6,3 +6,8 @@
 
 void docs_tile();
 void docs_cascade();
+// After the task window shrank: every document window and dialog in it
+// that no longer lies wholly in the arrangement area is moved back in,
+// up and left as far as needed; a document window larger than the area
+// is shrunk to it.
+void docs_keep_inside();

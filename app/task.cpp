@@ -106,8 +106,10 @@ std::int32_t task_eh(win_id win, event* ev)
         break;
     case E_SIZE:
         // The picture is centred anew at the repaint that follows; its
-        // caption goes with it now, not at the next slide.
+        // caption goes with it now, not at the next slide, and no window
+        // is left where the visitor cannot reach it.
         caption_place(win);
+        docs_keep_inside();
         break;
     case E_UPDATE:
         tk_clear(win, TASK_BACK_COLOR);

@@ -229,6 +229,42 @@ TEST_F(ArrangeTest, ArrangedWindowsHaveTheHorizontalBarExactlyWhenLinesDoNotFit)
     EXPECT_TRUE(messages.empty());
 }
 
+// Windows arranged on a large task window come back inside the area as
+// the task window shrinks, the dialog too, and stay laid out.
+TEST_F(ArrangeTest, ShrinkingTheTaskWindowBringsEveryWindowBackInside)
+{
+    task_client(1200, 900);
+    open_docs(DOC_COUNT);
+    docs_cascade();
+    press(MAIN_BUTTON_REVIEWS);
+    rect r = client_of(reviews_dialog_get());
+    r.top = 600;
+    r.left = 900;
+    r.bottom = static_cast<std::int16_t>(r.bottom + 600);
+    r.right = static_cast<std::int16_t>(r.right + 900);
+    tk_win_move(reviews_dialog_get(), &r);
+    for (const auto& [w, h] : {std::pair{640, 460}, std::pair{300, 200}}) {
+        task_client(w, h);
+        SCOPED_TRACE(client_of(task).right);
+        for (int doc = 0; doc < DOC_COUNT; ++doc)
+            EXPECT_TRUE(inside_area(doc_window(doc))) << doc;
+        rect dlg = frame_of_win(reviews_dialog_get());
+        const rect area = doc_arrange_area();
+        EXPECT_GE(dlg.top, area.top);
+        EXPECT_GE(dlg.left, area.left);
+        if (w == 640) {
+            EXPECT_TRUE(inside_area(reviews_dialog_get()));
+            for (int doc = 0; doc < DOC_COUNT; ++doc) {
+                rect text{};
+                tk_te_get_rect(text_of(doc), &text);
+                EXPECT_EQ(text.right, doc_text_area(client_of(doc_window(doc)), false).right) << "laid out";
+            }
+        }
+    }
+    expect_toolbar_reachable("shrunk");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ArrangeTest, TileWithNoDocumentWindowMovesNothing)
 {
     press(MAIN_BUTTON_REVIEWS); // a dialog is no document window
