@@ -45,7 +45,8 @@ std::int16_t toolbar_type_named(std::string_view keyword)
 }
 
 // Items separated by ";", each cut to 79 characters. A ";" at the very end
-// closes the last item without opening another.
+// closes the last item without opening another. Null when the toolkit had
+// no memory for the list or an item: a list short of items is no list.
 std::unique_ptr<tk_slist, void (*)(tk_slist*)> toolbar_split_items(std::string_view text)
 {
     std::unique_ptr<tk_slist, void (*)(tk_slist*)> list(tk_slist_create(), tk_slist_destroy);
@@ -57,7 +58,8 @@ std::unique_ptr<tk_slist, void (*)(tk_slist*)> toolbar_split_items(std::string_v
         std::array<char, TOOLBAR_ITEM_MAX + 1> buf{};
         const std::size_t len = std::min(item.size(), TOOLBAR_ITEM_MAX);
         std::memcpy(buf.data(), item.data(), len);
-        tk_slist_add(list.get(), buf.data(), 0);
+        if (!tk_slist_add(list.get(), buf.data(), 0))
+            return {nullptr, tk_slist_destroy};
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     return list;
@@ -87,6 +89,10 @@ void toolbar_parse_list(win_id toolbar, const char* entry, std::int16_t id, std:
     if (const char* after_sel = cm_scan_int16(next, &sel); after_sel != nullptr && *after_sel == ',')
         width = toolbar_entry_width(entry, after_sel + 1);
     const auto list = toolbar_split_items(items.data());
+    if (list == nullptr) {
+        tk_note("Could not create control #%d in toolbar", id);
+        return;
+    }
     toolbar_add_control(toolbar, id, type, nullptr, 0, width, sel, nullptr, list.get());
 }
 
