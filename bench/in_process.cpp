@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -301,31 +302,52 @@ double resident_mib()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Every document opened and closed again, over and over: the late cycles
-// against the early ones show whether anything grows.
+// Every document opened and closed again, over and over, each cycle paired
+// with a plain-Qt cycle of six document windows, so that the load of the
+// machine, which drifts over a long run, falls out of the ratio: the ratio
+// late in the run against the one at cycle 10 shows whether anything grows.
 void document_cycles(int cycles)
 {
+    std::vector<QString> texts;
+    for (int doc = 0; doc < DOC_COUNT; ++doc)
+        texts.push_back(doc_lines(doc).join(QLatin1Char('\n')));
     const int window = 10;
-    bench_pairs p;
+    bench_pairs early, late;
     double early_mib = 0, late_mib = 0;
     for (int c = 1; c <= cycles + window / 2; ++c) {
-        const double ms = bench_time_ms([] {
+        const double ours = bench_time_ms([] {
             for (int doc = 0; doc < DOC_COUNT; ++doc)
                 doc_open(doc);
             for (int doc = 0; doc < DOC_COUNT; ++doc)
                 doc_close(doc);
         });
-        if (c > 10 - window / 2 && c <= 10 + window / 2)
-            p.anchor.push_back(ms);
-        if (c > cycles - window / 2)
-            p.ours.push_back(ms);
+        const double plain = bench_time_ms([&] {
+            std::array<QMdiSubWindow*, DOC_COUNT> subs{};
+            for (int doc = 0; doc < DOC_COUNT; ++doc) {
+                subs[static_cast<std::size_t>(doc)] = plain_doc_open(texts[static_cast<std::size_t>(doc)], 600, 300);
+                settle();
+            }
+            for (QMdiSubWindow* sub : subs) {
+                plain_doc_close(sub);
+                settle();
+            }
+        });
+        if (c > 10 - window / 2 && c <= 10 + window / 2) {
+            early.ours.push_back(ours);
+            early.anchor.push_back(plain);
+        }
+        if (c > cycles - window / 2) {
+            late.ours.push_back(ours);
+            late.anchor.push_back(plain);
+        }
         if (c == 10)
             early_mib = resident_mib();
         if (c == cycles)
             late_mib = resident_mib();
     }
-    row("one document cycle (six opened and closed) at cycle " + std::to_string(cycles), "the same at cycle 10", p,
-        "");
+    const std::string anchor = "six QMdiSubWindows opened and closed";
+    row("one document cycle (six opened and closed) at cycle 10", anchor, early, "");
+    row("one document cycle (six opened and closed) at cycle " + std::to_string(cycles), anchor, late, "");
     bench_print(bench_row{"resident memory at cycle " + std::to_string(cycles), "the same at cycle 10", "MiB", late_mib,
                           early_mib, early_mib > 0 ? late_mib / early_mib : 0, ""});
 }
