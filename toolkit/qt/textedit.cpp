@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,9 +18,11 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -72,20 +75,59 @@ bool te_alive(const te_record& rec)
     return rec.edit && tk_win_is_valid(rec.win);
 }
 
+// A line's width as the sum of its characters' own advances, or -1 for a
+// line with a tab or a control character, whose width only a layout tells.
+double te_advance_sum(const QString& text, const std::array<double, 256>& advance)
+{
+    double width = 0;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c > 0xFF)
+            return -1;
+        width += advance[c];
+    }
+    return width;
+}
+
 // The widget lays out only the lines it has shown, and sizes its horizontal
 // range by the widest line it has ever laid out, in any font: the object
 // measures its whole text itself, once after each change, and holds the
 // widget's range to that.
+//
+// Laying out every line to find the widest costs several times the fill of
+// a long text. Each line is first sized by the sum of its characters' own
+// advances, which kerning and rounding move from its laid-out width by a
+// few pixels (at most 2, 1.4%, on the program's texts); lines are laid out
+// widest sum first, until a sum with 5% and 4 pixels to spare falls short
+// of the widest width laid out: no line after it can be wider.
 int te_text_extent(te_record& rec)
 {
     if (rec.extent >= 0)
         return rec.extent;
     QTextDocument* doc = rec.edit->document();
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
+    const QFontMetricsF metrics(doc->defaultFont());
+    std::array<double, 256> advance{};
+    for (std::size_t c = 0x20; c < advance.size(); ++c)
+        advance[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+
+    struct line_sum {
+        double sum; // -1: only a layout tells, so it goes first
+        QTextBlock block;
+    };
+    std::vector<line_sum> lines;
+    lines.reserve(static_cast<std::size_t>(doc->blockCount()));
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        lines.push_back({te_advance_sum(block.text(), advance), block});
+    const auto key = [](const line_sum& l) { return l.sum < 0 ? HUGE_VAL : l.sum; };
+    std::sort(lines.begin(), lines.end(), [&](const line_sum& a, const line_sum& b) { return key(a) > key(b); });
+
     double widest = 0;
-    for (QTextBlock block = doc->begin(); layout != nullptr && block.isValid(); block = block.next()) {
-        layout->ensureBlockLayout(block);
-        widest = std::max(widest, block.layout()->maximumWidth());
+    for (const line_sum& line : lines) {
+        if (layout == nullptr || (line.sum >= 0 && line.sum * 1.05 + 4 < widest))
+            break;
+        layout->ensureBlockLayout(line.block);
+        widest = std::max(widest, line.block.layout()->maximumWidth());
     }
     rec.extent = static_cast<int>(std::ceil(widest + 2 * doc->documentMargin()));
     return rec.extent;
