@@ -24,13 +24,14 @@ namespace {
 const QColor grey(0x80, 0x80, 0x80);
 
 // The program's caption font: Helvetica at 10 points on a 96-dpi screen,
-// not smoothed.
+// smoothed in grey and hinted up and down only, as the program draws it.
 QFont caption_font()
 {
     QFont f(QStringLiteral("Helvetica"));
     f.setPixelSize(13);
     f.setStyleHint(QFont::SansSerif);
-    f.setStyleStrategy(QFont::NoAntialias);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
 

@@ -25,7 +25,8 @@ QFont helvetica(int points)
 {
     QFont f(QStringLiteral("Helvetica"));
     f.setPixelSize(points * 96 / 72);
-    f.setStyleStrategy(QFont::NoAntialias);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
 

@@ -1,6 +1,8 @@
-// Drawing into a window. Drawing is pixel-exact and not anti-aliased; it
-// shows at once, inside E_UPDATE or outside it, because every window keeps a
-// backing image of what was drawn.
+// Drawing into a window. Lines, rectangles and bitmaps are pixel-exact and
+// never smoothed; text is smoothed in shades of grey between its colour and
+// what lies beneath, with the font's hinting. Drawing shows at once, inside
+// E_UPDATE or outside it, because every window keeps a backing image of
+// what was drawn.
 #pragma once
 
 #include "toolkit/tk_types.h"

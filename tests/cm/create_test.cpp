@@ -1,5 +1,6 @@
 #include "cm_fixture.h"
 
+#include "tests/text_ink.h"
 #include "toolkit/tk_draw.h"
 
 #include <algorithm>
@@ -168,9 +169,10 @@ TEST_F(Create, WithoutAHandlerTheControlSaysSoInWhiteOnBlack)
     const auto count = [&](std::uint32_t px) {
         return std::count(img.pixels.begin(), img.pixels.end(), px);
     };
-    const long white = count(0xFFFFFF);
-    EXPECT_GT(white, 0);
-    EXPECT_EQ(white + count(0x000000), static_cast<long>(img.pixels.size())) << "only black and white";
+    EXPECT_GT(count(0xFFFFFF), 0) << "white letters";
+    EXPECT_TRUE(std::all_of(img.pixels.begin(), img.pixels.end(),
+                            [](std::uint32_t px) { return text_share(px, 0xFFFFFF, 0x000000) >= 0; }))
+        << "on black, with only greys between at their edges";
 
     // The first line's baseline lies at the ascent, the second's one line
     // lower; nothing is drawn left of x 4, and the second line is only as
@@ -184,7 +186,7 @@ TEST_F(Create, WithoutAHandlerTheControlSaysSoInWhiteOnBlack)
     int second_right = 0;
     for (int y = 0; y < img.height; ++y) {
         for (int x = 0; x < img.width; ++x) {
-            if (img.at(x, y) != 0xFFFFFF)
+            if (!is_ink(img.at(x, y), 0xFFFFFF, 0x000000))
                 continue;
             ASSERT_GE(x, 4) << "at " << x << "," << y;
             ASSERT_LT(y, 2 * line) << "at " << x << "," << y;

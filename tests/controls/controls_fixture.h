@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cm/cm.h"
+#include "tests/text_ink.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
 #include "toolkit/tk_testing.h"

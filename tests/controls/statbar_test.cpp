@@ -33,12 +33,15 @@ struct extent {
     int first = -1;
     int last = -1;
 };
-extent text_columns(const tk_image& img, int from, int to, std::uint32_t text)
+// The columns of the text's ink, or with `touched` of every pixel the
+// text's smoothing reached.
+extent text_columns(const tk_image& img, int from, int to, std::uint32_t text, std::uint32_t face,
+                    bool touched = false)
 {
     extent e;
     for (int x = from; x < to; ++x)
         for (int y = 3; y < img.height - 3; ++y)
-            if (img.at(x, y) == text) {
+            if (touched ? is_touched(img.at(x, y), text, face) : is_ink(img.at(x, y), text, face)) {
                 if (e.first < 0)
                     e.first = x;
                 e.last = x;
@@ -133,8 +136,8 @@ TEST_F(Statbar, TwoFieldsWithBevelsAndSeparator)
     EXPECT_EQ(img.at(sep_dark, 0), RGB_WHITE) << "above the dark line the top bevel";
 
     // The left field starts 8 pixels in; the right field ends 8 before the edge.
-    const extent left = text_columns(img, 3, sep_light, RGB_BLACK);
-    const extent right = text_columns(img, sep_dark + 1, 297, RGB_BLACK);
+    const extent left = text_columns(img, 3, sep_light, RGB_BLACK, RGB_LT_GRAY);
+    const extent right = text_columns(img, sep_dark + 1, 297, RGB_BLACK, RGB_LT_GRAY);
     ASSERT_GE(left.first, 0);
     ASSERT_GE(right.first, 0);
     EXPECT_GE(left.first, 8);
@@ -152,7 +155,7 @@ TEST_F(Statbar, TwoFieldsWithBevelsAndSeparator)
     int lowest = -1;
     for (int y = 0; y < 25; ++y)
         for (int x = left.first; x <= left.last; ++x)
-            if (img.at(x, y) == RGB_BLACK)
+            if (is_ink(img.at(x, y), RGB_BLACK, RGB_LT_GRAY))
                 lowest = y;
     EXPECT_EQ(lowest, baseline - 1);
     EXPECT_TRUE(messages.empty());
@@ -178,7 +181,7 @@ TEST_F(Statbar, PlainIsWhiteWithOneBlackLineOnTop)
                 ASSERT_EQ(img.at(x, y), c.fill) << x << "," << y;
         // No separator: between the fields every pixel is the face.
         const std::uint32_t text = c.props.size() > 2 ? RGB_RED : RGB_BLACK;
-        const extent right = text_columns(img, 150, 297, text);
+        const extent right = text_columns(img, 150, 297, text, c.fill, true);
         ASSERT_GT(right.first, 150);
         for (int x = 120; x < right.first; ++x)
             for (int y = 1; y < 28; ++y)

@@ -258,14 +258,14 @@ TEST_F(Toglbutn, CornersTakeTheParentsBackgroundAtEveryRepaint)
     EXPECT_EQ(img.at(1, 0), RGB_BLACK);
 }
 
-// The black pixels of the title inside the bevels, as left, top, right,
-// bottom.
+// The ink of the black title on the grey face inside the bevels, as left,
+// top, right, bottom.
 std::array<int, 4> title_box(const tk_image& img)
 {
     std::array<int, 4> box{img.width, img.height, -1, -1};
     for (int y = 3; y < img.height - 3; ++y)
         for (int x = 3; x < img.width - 3; ++x)
-            if (img.at(x, y) == RGB_BLACK) {
+            if (is_ink(img.at(x, y), RGB_BLACK, RGB_LT_GRAY)) {
                 box[0] = std::min(box[0], x);
                 box[1] = std::min(box[1], y);
                 box[2] = std::max(box[2], x);
@@ -340,9 +340,9 @@ TEST_F(Toglbutn, SettingTheStateItHasRedrawsNothing)
     tk_test_grab(button);
     tk_clear(button, COLOR_RED); // stays until the button paints again
     toglbutn_set_state(button, DOWN);
-    EXPECT_EQ(tk_test_grab(button).at(15, 15), RGB_RED);
+    EXPECT_EQ(tk_test_grab(button).at(5, 5), RGB_RED);
     toglbutn_set_state(button, UP);
-    EXPECT_EQ(tk_test_grab(button).at(15, 15), RGB_LT_GRAY);
+    EXPECT_EQ(tk_test_grab(button).at(5, 5), RGB_LT_GRAY) << "the face, clear of bevels and title";
 }
 
 // ---- Properties -----------------------------------------------------------------

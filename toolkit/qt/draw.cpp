@@ -1,7 +1,8 @@
 // Drawing into a window's backing image: clearing, the drawing tools,
 // lines, rectangles, text and bitmaps. Lines and fills are set pixel by
-// pixel, so nothing is anti-aliased and every pixel is where the caller
-// put it; whatever a call touches is then shown through show_drawn.
+// pixel, so they are never smoothed and every pixel is where the caller
+// put it; text alone is smoothed in grey, as the fonts ask. Whatever a call
+// touches is then shown through show_drawn.
 // A printer page is drawn with the printer's own painter instead, so that
 // on paper lines and rectangles stay vector paths and text stays text.
 #include "toolkit/qt/tk_qt.h"
@@ -278,7 +279,7 @@ void tk_draw_text(win_id win, std::int16_t x, std::int16_t y, const char* text, 
         return;
     }
     QPainter painter(&w->image);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
     tkqt::paint_text(painter, *w, x, y, s, fm);
     painter.end();
     tkqt::shown(*w, tkqt::text_area(fm, x, y, s));

@@ -46,8 +46,14 @@ QFont make_font(const font_desc& font, int dpi)
     f.setStyleHint(font.family == FONT_FAMILY_COURIER ? QFont::TypeWriter
                    : font.family == FONT_FAMILY_TIMES ? QFont::Serif
                                                       : QFont::SansSerif);
-    f.setStyleStrategy(QFont::NoAntialias);
+    clean_text(f);
     return f;
+}
+
+void clean_text(QFont& font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferVerticalHinting);
 }
 
 QFont dialog_font(const tk_res_dialog& dialog)
@@ -57,7 +63,7 @@ QFont dialog_font(const tk_res_dialog& dialog)
     QFont f(QString::fromLatin1(dialog.font_face));
     const int points = dialog.font_size > 0 ? dialog.font_size : default_points;
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96 / 72.0))));
-    f.setStyleStrategy(QFont::NoAntialias);
+    clean_text(f);
     return f;
 }
 

@@ -58,6 +58,13 @@ inline QRect from_rect(const rect& r)
 // the platform reports, so that layouts come out the same everywhere. A
 // printer page asks for its own resolution.
 QFont make_font(const font_desc& font, int dpi = 96);
+// Every font of the toolkit draws its text the same way: smoothed in
+// shades of grey (no colour fringes, which differ from screen to screen)
+// and hinted up and down only, as the outlines' own hints ask: baselines
+// and the tops of letters sit on whole pixels, while each letter keeps its
+// designed width at its exact place, so words keep their spacing and lines
+// their lengths at every size.
+void clean_text(QFont& font);
 
 // Runs a modal dialog, or hands its title to the test hook when one is
 // installed. Returns whether it was accepted, and not cancelled meanwhile

@@ -74,7 +74,7 @@ QFont font_of(const win_font_info& info)
     f.setPixelSize(pixels);
     f.setWeight(static_cast<QFont::Weight>(info.weight > 0 ? std::clamp<int>(info.weight, 100, 900) : 400));
     f.setItalic(info.italic != 0);
-    f.setStyleStrategy(QFont::NoAntialias);
+    clean_text(f);
     return f;
 }
 
