@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace tkqt {
@@ -73,8 +74,10 @@ std::vector<QWidget*> stops_of(win_id frame)
     std::stable_sort(stops.begin(), stops.end(),
                      [&](const QWidget* a, const QWidget* b) { return box(a).top() < box(b).top(); });
     for (auto row = stops.begin(); row != stops.end();) {
+        // A row holds at least its first widget, even one without height.
         const int row_bottom = box(*row).bottom();
-        const auto end = std::find_if(row, stops.end(), [&](const QWidget* w) { return box(w).top() > row_bottom; });
+        const auto end =
+            std::find_if(std::next(row), stops.end(), [&](const QWidget* w) { return box(w).top() > row_bottom; });
         std::stable_sort(row, end, [&](const QWidget* a, const QWidget* b) { return box(a).left() < box(b).left(); });
         row = end;
     }
