@@ -353,14 +353,15 @@ protected:
             recent.push_back(std::to_string(event_number - 1) + ": " + last_event);
         }
         last_event = what;
+        if (trace_from > 0 && event_number >= trace_from)
+            std::printf("storm %ld: %s\n", event_number, what.c_str()), std::fflush(stdout);
         action();
         tk_test_process_events();
         check_all(before, k == kind::input, k == kind::ticks, k == kind::setup);
         const snapshot after = observe();
         if (trace_from > 0 && event_number >= trace_from)
-            std::printf("storm %ld: %s -> slide %d, timer %d, %d documents, %d dialogs, reviews dialog %d\n",
-                        event_number, what.c_str(), after.slide, after.timer, after.docs_open, after.dialogs,
-                        static_cast<int>(reviews_dialog_get()));
+            std::printf("  -> slide %d, timer %d, %d documents, %d dialogs, reviews dialog %d\n", after.slide,
+                        after.timer, after.docs_open, after.dialogs, static_cast<int>(reviews_dialog_get()));
         opened_docs += std::max(0, after.docs_open - before.docs_open);
         opened_dialogs += std::max(0, after.dialogs - before.dialogs);
         slide_steps += after.slide != before.slide ? 1 : 0;
