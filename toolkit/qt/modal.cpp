@@ -5,6 +5,7 @@
 
 #include "toolkit/tk_dialog.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPointer>
 
@@ -38,7 +39,12 @@ bool run_modal(QDialog& dialog)
         accepted = modal_hook(title.constData());
         hooked = nullptr;
     } else {
+        const QPointer<QWidget> was_active = QApplication::activeWindow();
         accepted = dialog.exec() == QDialog::Accepted;
+        // The keys go back to the window they came from, also where no
+        // window manager hands the focus back (a stand's bare screen).
+        if (was_active != nullptr && was_active->isVisible())
+            was_active->activateWindow();
     }
     std::erase(running, &self);
     return accepted && !self.cancelled;
