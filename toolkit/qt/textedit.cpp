@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -98,8 +99,9 @@ double te_advance_sum(const QString& text, const std::array<double, 256>& advanc
 // a long text. Each line is first sized by the sum of its characters' own
 // advances, which kerning and rounding move from its laid-out width by a
 // few pixels (at most 2, 1.4%, on the program's texts); lines are laid out
-// widest sum first, until a sum with 5% and 4 pixels to spare falls short
-// of the widest width laid out: no line after it can be wider.
+// widest sum first, until a sum with 3% and 3 pixels to spare falls short
+// of the widest width laid out: no line after it can be wider. A line of
+// the same text as one laid out before has its width already.
 int te_text_extent(te_record& rec)
 {
     if (rec.extent >= 0)
@@ -114,18 +116,26 @@ int te_text_extent(te_record& rec)
     struct line_sum {
         double sum; // -1: only a layout tells, so it goes first
         QTextBlock block;
+        QString text;
     };
     std::vector<line_sum> lines;
     lines.reserve(static_cast<std::size_t>(doc->blockCount()));
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        lines.push_back({te_advance_sum(block.text(), advance), block});
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QString text = block.text();
+        const double sum = te_advance_sum(text, advance);
+        lines.push_back({sum, block, std::move(text)});
+    }
     const auto key = [](const line_sum& l) { return l.sum < 0 ? HUGE_VAL : l.sum; };
     std::sort(lines.begin(), lines.end(), [&](const line_sum& a, const line_sum& b) { return key(a) > key(b); });
 
     double widest = 0;
+    QSet<QString> measured;
     for (const line_sum& line : lines) {
-        if (layout == nullptr || (line.sum >= 0 && line.sum * 1.05 + 4 < widest))
+        if (layout == nullptr || (line.sum >= 0 && line.sum * 1.03 + 3 < widest))
             break;
+        if (measured.contains(line.text))
+            continue;
+        measured.insert(line.text);
         layout->ensureBlockLayout(line.block);
         widest = std::max(widest, line.block.layout()->maximumWidth());
     }
