@@ -25,7 +25,6 @@ void kiosk_configure(bool on, std::int32_t timeout_s)
 }
 
 bool kiosk_mode() { return kiosk; }
-std::int32_t kiosk_idle_timeout_s() { return idle_timeout_s; }
 std::int32_t kiosk_watch_timer_get() { return watch_timer; }
 
 void kiosk_start()

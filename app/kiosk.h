@@ -23,7 +23,6 @@ inline constexpr const char* KIOSK_QUIT_KEYS = "Ctrl+Shift+Q";
 // the next. An idle timeout of 0 never starts afresh.
 void kiosk_configure(bool kiosk, std::int32_t idle_timeout_s);
 bool kiosk_mode();
-std::int32_t kiosk_idle_timeout_s();
 
 // The watch of the input, from the task window's creation to its end;
 // kiosk_start also makes Ctrl+Shift+Q end the program in kiosk mode.
@@ -35,9 +34,9 @@ std::int32_t kiosk_watch_timer_get(); // 0 while none runs
 bool kiosk_timer_event(std::int32_t timer);
 
 // Cancels any modal dialog, closes every document window and reviews
-// dialog, brings the main
-// toolbar's buttons up and shows the first slide with a new slide timer:
-// the task window as a fresh start shows it. Waits while a print job runs.
+// dialog, brings the main toolbar's buttons up and shows the first slide
+// with a new slide timer: the task window as a fresh start shows it. Waits
+// while a print job runs.
 void kiosk_restart();
 // Exit and the task window's close: the end of the program, or in kiosk
 // mode a fresh start of the show.
