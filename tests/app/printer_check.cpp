@@ -10,6 +10,7 @@
 #include "tests/pdf_tools.h"
 #include "toolkit/tk_print.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -89,7 +90,7 @@ TEST_F(PrinterCheck, PrintSetupListsThePrintersAndTakesTheOneChosen)
                 tk_test_modal_choose(0, static_cast<int>(i));
         return true;
     });
-    tk_test_menu(task, 604);
+    tk_test_menu(task, CMD_PRINT_SETUP);
     tk_test_set_modal_hook(nullptr);
     ASSERT_EQ(targets.size(), 3u) << testing::PrintToString(targets);
     EXPECT_NE(std::find(targets.begin(), targets.end(), printer), targets.end());
