@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const win_id parent =
         tk_win_create(W_PLAIN, &r, "", 0, fuzz_task, WSF_NO_MENUBAR, -1, fuzz_ignore_eh, 0);
     fuzz_check(parent != NULL_WIN);
-    task_toolbar = NULL_WIN; // TASK_WIN may be tried by every input
+    toolbar_reset(); // TASK_WIN may be tried by every input
     const win_id bar = toolbar_create(410, 0, 0, 0, 0, static_cast<std::int16_t>(list.size()),
                                       list.data(), parent, 0, 0, "");
     tk_test_process_events();
