@@ -111,6 +111,55 @@ TEST_F(InputTest, KeyCommandReachesTheTaskWindowFromAnyWindow)
     EXPECT_EQ(events_of(task, E_CHAR).size(), 1u);
 }
 
+// Keys bound in the task window act while the focus is in it or in one of
+// its plain children, not in a document window inside it; there they go on
+// as keys.
+TEST_F(InputTest, KeyCommandInAWindowActsOnlyWhileTheFocusIsThere)
+{
+    EXPECT_FALSE(tk_key_command_in(NULL_WIN, "Right", 651)) << "no such window";
+    ASSERT_TRUE(tk_key_command_in(task, "Right", 651));
+    ASSERT_TRUE(tk_key_command_in(task, "X", 652));
+    const win_id plain = child(task);
+    const win_id doc = child(task, 20, 20, W_DOC);
+    ASSERT_NE(doc, NULL_WIN);
+
+    struct focus_case {
+        win_id focus;
+        bool command;
+    };
+    for (const focus_case& c : {focus_case{plain, true}, {task, true}, {doc, false}}) {
+        tk_win_set_focus(c.focus);
+        tk_test_process_events();
+        ASSERT_EQ(tk_win_focus(), c.focus);
+        event_log.clear();
+        tk_test_type("Right");
+        tk_test_type("X");
+        const std::vector<event> commands = events_of(task, E_COMMAND);
+        ASSERT_EQ(commands.size(), c.command ? 2u : 0u) << "focus in " << c.focus;
+        if (c.command) {
+            EXPECT_EQ(commands[0].v.cmd.tag, 651);
+            EXPECT_EQ(commands[1].v.cmd.tag, 652);
+        } else {
+            EXPECT_EQ(events_of(doc, E_CHAR).size(), 1u) << "X is a key there";
+        }
+    }
+}
+
+TEST_F(InputTest, FrontIsTheDocumentWindowRaisedLast)
+{
+    EXPECT_EQ(tk_win_front(W_DOC), NULL_WIN);
+    const win_id first = child(task, 20, 20, W_DOC);
+    const win_id second = child(task, 40, 40, W_DOC);
+    tk_test_process_events();
+    EXPECT_EQ(tk_win_front(W_DOC), second);
+    tk_win_raise(first);
+    tk_test_process_events();
+    EXPECT_EQ(tk_win_front(W_DOC), first);
+    EXPECT_EQ(tk_win_front(W_MODELESS), NULL_WIN);
+    tk_win_destroy(first);
+    EXPECT_EQ(tk_win_front(W_DOC), second) << "a destroyed window is never in front";
+}
+
 TEST_F(InputTest, FilledScreenTaskWindowIsLaidOutForTheScreenAtCreation)
 {
     tk_test_app_close();

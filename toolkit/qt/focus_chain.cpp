@@ -22,17 +22,10 @@ bool is_frame_type(std::int16_t type)
     return type == W_TASK || type == W_DOC || type == W_MODELESS;
 }
 
-// The framed window a widget lies in, found through its ancestors.
+// The framed window a widget lies in.
 win_id frame_of_widget(const QWidget* widget)
 {
-    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        win_id win = window_of(w);
-        if (win == NULL_WIN)
-            win = framed_window_of(w);
-        if (win != NULL_WIN)
-            return frame_of(win);
-    }
-    return NULL_WIN;
+    return frame_of(window_holding(widget));
 }
 
 // The task window first, then its documents and dialogs as they opened.

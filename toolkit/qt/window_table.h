@@ -86,6 +86,8 @@ win_id screen_window();
 // The window whose outer frame (a document window's or a dialog's) is `w`,
 // or NULL_WIN.
 win_id framed_window_of(const QWidget* w);
+// The innermost window whose client area or frame holds `w`, or NULL_WIN.
+win_id window_holding(const QWidget* w);
 
 // ---- The keyboard focus (focus_chain.cpp) -----------------------------------
 

@@ -685,6 +685,20 @@ win_id framed_window_of(const QWidget* w)
     return by_frame.value(w, NULL_WIN);
 }
 
+win_id window_holding(const QWidget* w)
+{
+    // A window's client may hand its focus to the widget around it (the
+    // task window's to its document area): the frame counts as the window.
+    for (; w != nullptr; w = w->parentWidget()) {
+        win_id win = window_of(w);
+        if (win == NULL_WIN)
+            win = framed_window_of(w);
+        if (win != NULL_WIN)
+            return win;
+    }
+    return NULL_WIN;
+}
+
 } // namespace tkqt
 
 using tkqt::checked_window;
@@ -880,12 +894,7 @@ win_id tk_win_front(std::int16_t type)
 
 win_id tk_win_focus()
 {
-    for (const QWidget* f = QApplication::focusWidget(); f != nullptr; f = f->parentWidget()) {
-        const win_id win = tkqt::window_of(f);
-        if (win != NULL_WIN)
-            return win;
-    }
-    return NULL_WIN;
+    return tkqt::window_holding(QApplication::focusWidget());
 }
 
 void tk_win_set_tab_stop(win_id win, bool tab_stop)
