@@ -10,8 +10,9 @@ each fault and exits 1 when there is one:
   - an include against the layer order: a file includes only files of its
     own layer or of a layer below it;
   - a cycle between the modules of app/ (a module is a .h with its .cpp);
-  - a Qt header included anywhere but the toolkit's Qt backend (toolkit/qt)
-    and the tools and benchmark anchors, which draw with Qt on purpose;
+  - a Qt header included anywhere but the toolkit's Qt backend (toolkit/qt);
+    the tools and the benchmark's plain-Qt anchors, which draw with Qt on
+    purpose, are not read;
   - toolkit/core, or a public toolkit header, that includes the Qt backend,
     and a public toolkit header that includes toolkit/core.
 
@@ -29,9 +30,8 @@ import sys
 # only the application may see it.
 LAYERS = ["app", "resources", "toolbar", "controls", "cm", "toolkit"]
 
-# Where Qt may be included: the backend, and the directories that are not
-# part of the layered program (picture generators, plain-Qt anchors).
-QT_ALLOWED = ("toolkit/qt/", "tools/", "bench/")
+# The one place in the files read where Qt may be included.
+QT_ALLOWED = "toolkit/qt/"
 
 # Directories whose includes are read; tests are read for Qt only, since
 # they sit beside their layer rather than in it.
