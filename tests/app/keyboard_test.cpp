@@ -50,6 +50,15 @@ protected:
         return positions;
     }
 
+    // The task window, document window or dialog the focus is in.
+    static win_id window_of_focus()
+    {
+        win_id w = tk_win_focus();
+        while (w != NULL_WIN && tk_win_type(w) != W_TASK && tk_win_type(w) != W_DOC && tk_win_type(w) != W_MODELESS)
+            w = tk_win_parent(w);
+        return w;
+    }
+
     static win_id reviews_list() { return tk_ctl_find(reviews_dialog_get(), REVIEWS_LIST); }
 };
 
@@ -149,13 +158,29 @@ TEST_F(KeyboardTest, ADocumentWindowIsWalkedToolbarFirstThenItsText)
 
 TEST_F(KeyboardTest, SpaceOnADocumentsCloseButtonClosesIt)
 {
-    press(MAIN_BUTTON_INFO);
+    ASSERT_TRUE(tab_to(main_button(MAIN_BUTTON_INFO)));
+    type("Space");
     ASSERT_TRUE(tab_to(doc_control(DOC_INFO, DOC_BUTTON_CLOSE)));
     type("Space");
     EXPECT_EQ(doc_window(DOC_INFO), NULL_WIN);
     EXPECT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_INFO)), UP);
-    type("Tab");
-    EXPECT_EQ(tk_win_focus(), main_button(MAIN_BUTTON_PREVIOUS)) << "the focus is not lost with the window";
+    EXPECT_EQ(tk_win_focus(), main_button(MAIN_BUTTON_INFO)) << "the focus goes back to the button that opened it";
+}
+
+TEST_F(KeyboardTest, ClosingAWindowGivesTheFocusBackToWhatOpenedIt)
+{
+    ASSERT_TRUE(tab_to(main_button(MAIN_BUTTON_QUESTIONS)));
+    type("Space");
+    ASSERT_NE(doc_window(DOC_QUESTIONS), NULL_WIN);
+    EXPECT_EQ(window_of_focus(), doc_window(DOC_QUESTIONS)) << "the new document takes the keys";
+    type("Ctrl+W");
+    EXPECT_EQ(tk_win_focus(), main_button(MAIN_BUTTON_QUESTIONS));
+
+    ASSERT_TRUE(tab_to(main_button(MAIN_BUTTON_REVIEWS)));
+    type("Space");
+    ASSERT_EQ(tk_win_focus(), reviews_list());
+    type("Escape");
+    EXPECT_EQ(tk_win_focus(), main_button(MAIN_BUTTON_REVIEWS));
 }
 
 TEST_F(KeyboardTest, CtrlWClosesTheDocumentWindowInFront)

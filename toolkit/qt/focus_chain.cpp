@@ -136,4 +136,16 @@ void focus_first(win_id frame)
         stops.front()->setFocus(Qt::OtherFocusReason);
 }
 
+void focus_return(QWidget* opener)
+{
+    if (opener != nullptr && opener->isVisible() && opener->isEnabled() && frame_of_widget(opener) != NULL_WIN) {
+        opener->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    win_id front = tk_win_front(W_DOC);
+    if (const win_id dialog = tk_win_front(W_MODELESS); front == NULL_WIN)
+        front = dialog;
+    focus_first(front != NULL_WIN ? front : task_window());
+}
+
 } // namespace tkqt

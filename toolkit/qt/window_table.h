@@ -56,6 +56,9 @@ struct window_rec {
     bool on_top = false;    // stays above the framed windows beside it
 
     std::map<std::int16_t, QPointer<QAction>> menu_items;
+    // A document window or dialog: the widget that had the keyboard focus
+    // when it opened, which gets the focus back when it closes.
+    QPointer<QWidget> opener;
 };
 
 // The live record of a window, or null. A record may vanish inside any
@@ -104,6 +107,10 @@ win_id focus_frame();
 void focus_step(bool forward);
 // Gives the focus to the first tab stop of a framed window, if it has one.
 void focus_first(win_id frame);
+// A document window or dialog that held the focus has gone: the focus goes
+// back to `opener` when it can still take it, else to the first tab stop of
+// the document window or dialog now in front, else of the task window.
+void focus_return(QWidget* opener);
 
 // A text of the calling code (bytes, Latin-1), all of it when len < 0, else
 // at most len bytes and never past its end.

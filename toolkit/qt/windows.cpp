@@ -551,6 +551,7 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
     // Framed windows live in the task window's client area only.
     if (framed && (parent != the_task || the_mdi == nullptr))
         return refuse(), NULL_WIN;
+    QWidget* const opener = QApplication::focusWidget();
     if (p->client == nullptr && parent != the_screen)
         return refuse(), NULL_WIN; // a printer page holds no children
 
@@ -569,6 +570,7 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
         canvas->resize(area.size());
         place_frame(sub, area);
         w->frame = sub;
+        w->opener = opener;
     } else {
         canvas = make_canvas(p->client);
         canvas->setGeometry(area);
@@ -721,7 +723,13 @@ void tk_win_destroy(win_id win)
     window_rec* w = checked_window(win);
     if (w == nullptr || w->type == W_SCREEN)
         return;
+    // Closing the window the keyboard is in must not leave the keys nowhere.
+    const bool framed = w->type == W_DOC || w->type == W_MODELESS;
+    const bool had_focus = framed && tkqt::frame_of(tk_win_focus()) == win;
+    const QPointer<QWidget> opener = w->opener;
     tkqt::destroy_tree(win);
+    if (had_focus)
+        tkqt::focus_return(opener);
 }
 
 bool tk_win_is_valid(win_id win)
