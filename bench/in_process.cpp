@@ -267,27 +267,31 @@ void arrangements(int runs)
         subs[static_cast<std::size_t>(doc)] = plain_doc_open(doc_lines(doc).join(QLatin1Char('\n')), c.right, c.bottom);
     }
     settle();
-    bench_pairs tile, cascade;
-    for (int i = 0; i < runs; ++i) {
-        tile.ours.push_back(bench_time_ms([] {
-            menu_command(tk_task_window(), CMD_TILE);
-            settle();
-        }));
-        tile.anchor.push_back(bench_time_ms([] {
-            plain_tile();
-            settle();
-        }));
-        cascade.ours.push_back(bench_time_ms([] {
-            menu_command(tk_task_window(), CMD_CASCADE);
-            settle();
-        }));
-        cascade.anchor.push_back(bench_time_ms([] {
-            plain_cascade();
-            settle();
-        }));
-    }
-    row("Tile of six documents", "QMdiArea::tileSubWindows of six", tile, "");
-    row("Cascade of six documents", "QMdiArea::cascadeSubWindows of six", cascade, "");
+    // Taken in turn, so that each one moves every window.
+    struct arrangement {
+        const char* measure;
+        const char* anchor;
+        std::int16_t command;
+        void (*plain)();
+        bench_pairs pairs;
+    };
+    std::array<arrangement, 2> kinds = {{
+        {"Tile of six documents", "QMdiArea::tileSubWindows of six", CMD_TILE, plain_tile, {}},
+        {"Cascade of six documents", "QMdiArea::cascadeSubWindows of six", CMD_CASCADE, plain_cascade, {}},
+    }};
+    for (int i = 0; i < runs; ++i)
+        for (arrangement& a : kinds) {
+            a.pairs.ours.push_back(bench_time_ms([&] {
+                menu_command(tk_task_window(), a.command);
+                settle();
+            }));
+            a.pairs.anchor.push_back(bench_time_ms([&] {
+                a.plain();
+                settle();
+            }));
+        }
+    for (const arrangement& a : kinds)
+        row(a.measure, a.anchor, a.pairs, "");
     for (int doc = 0; doc < DOC_COUNT; ++doc) {
         plain_doc_close(subs[static_cast<std::size_t>(doc)]);
         doc_close(doc);
