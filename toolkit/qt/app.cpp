@@ -100,14 +100,7 @@ win_id app_open(std::uint32_t flags, event_handler eh, const tk_config& config)
 void app_close()
 {
     // Top-level windows first: each takes its children along.
-    tk_slist* list = tk_win_list();
-    std::vector<win_id> live;
-    for (int i = 0; list != nullptr && i < tk_slist_count(list); ++i) {
-        tk_data id = 0;
-        tk_slist_get(list, i, &id);
-        live.push_back(static_cast<win_id>(id));
-    }
-    tk_slist_destroy(list);
+    const std::vector<win_id> live = live_windows();
     for (win_id win : live)
         if (tk_win_is_valid(win) && tk_win_parent(win) == screen_window())
             tk_win_destroy(win);

@@ -32,17 +32,13 @@ win_id frame_of_widget(const QWidget* widget)
 std::vector<win_id> frames_in_order()
 {
     std::vector<win_id> frames;
-    tk_slist* all = tk_win_list();
-    tk_data id = 0;
-    for (int i = 0; tk_slist_get(all, i, &id) != nullptr; ++i) {
-        const win_id win = static_cast<win_id>(id);
+    for (const win_id win : live_windows()) {
         const std::int16_t type = tk_win_type(win);
         if (type == W_TASK)
             frames.insert(frames.begin(), win);
         else if (type == W_DOC || type == W_MODELESS)
             frames.push_back(win);
     }
-    tk_slist_destroy(all);
     return frames;
 }
 

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <map>
+#include <vector>
 
 class QAction;
 class QPainter;
@@ -85,6 +86,10 @@ std::int64_t image_bytes();
 void flush_deletions();
 
 win_id screen_window();
+// Every live window but the screen, in creation order. Unlike tk_win_list
+// it asks nothing of the application's allocator, so the backend's own
+// walks (the focus chain, the close of every window) cannot fail there.
+std::vector<win_id> live_windows();
 
 // The window whose outer frame (a document window's or a dialog's) is `w`,
 // or NULL_WIN.

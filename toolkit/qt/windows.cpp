@@ -946,15 +946,25 @@ std::int32_t tk_win_dispatch(win_id win, event* ev)
     return w->eh(win, ev);
 }
 
+std::vector<win_id> tkqt::live_windows()
+{
+    std::vector<win_id> ids;
+    for (const auto& [id, w] : tkqt::windows)
+        if (!w->dying && w->type != W_SCREEN)
+            ids.push_back(id);
+    return ids;
+}
+
 tk_slist* tk_win_list()
 {
     tk_slist* list = tk_slist_create();
     if (list == nullptr)
         return nullptr;
     std::vector<std::pair<win_id, QByteArray>> live;
-    for (const auto& [id, w] : tkqt::windows)
-        if (!w->dying && w->type != W_SCREEN)
-            live.emplace_back(id, w->frame != nullptr ? w->frame->windowTitle().toLatin1() : QByteArray());
+    for (const win_id id : tkqt::live_windows()) {
+        const tkqt::window_rec& w = *tkqt::find_window(id);
+        live.emplace_back(id, w.frame != nullptr ? w.frame->windowTitle().toLatin1() : QByteArray());
+    }
     for (const auto& [id, title] : live)
         tk_slist_add(list, title.constData(), id);
     return list;
