@@ -205,6 +205,10 @@ TEST_F(KeyboardTest, F1ShowsTheAboutBoxAndCtrlQEndsLikeFileExit)
     type("F1");
     EXPECT_EQ(modal_titles, std::vector<std::string>{"About ..."});
     EXPECT_TRUE(tk_win_is_valid(task));
+    ASSERT_TRUE(tab_to(main_button(MAIN_BUTTON_INFO)));
+    type("Space");
+    type("Ctrl+W");
+    ASSERT_EQ(doc_window(DOC_INFO), NULL_WIN);
     type("Ctrl+Q");
     EXPECT_FALSE(tk_win_is_valid(task));
 }
