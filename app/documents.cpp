@@ -3,18 +3,19 @@
 #include "app/doc_scroll.h"
 #include "app/doc_text.h"
 #include "app/geometry.h"
-#include "controls/pixels.h"
 #include "app/main_buttons.h"
 #include "app/printing.h"
 #include "app/slides.h"
 #include "app/toolbar_def.h"
 #include "app/win_list.h"
+#include "controls/pixels.h"
 #include "controls/toglbutn.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 

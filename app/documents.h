@@ -6,7 +6,6 @@
 
 #include "toolkit/tk_types.h"
 
-#include <array>
 #include <cstdint>
 
 inline constexpr int DOC_COUNT = 6;
