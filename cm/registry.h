@@ -84,8 +84,8 @@ void XVTCM_parent_event(win_id win, event* ev);
 
 parent_record* XVTCM_find_parent(win_id win);
 parent_record* XVTCM_add_parent(win_id win);
-// Also done when a parent's last control goes. Controls still listed are reported as an internal error and released with
-// their models.
+// Also done when a parent's last control goes. Controls still listed are
+// reported as an internal error and released with their models.
 void XVTCM_remove_parent(win_id win);
 control_record* XVTCM_find_control(win_id win);
 bool XVTCM_register_control(win_id win);
