@@ -1,5 +1,6 @@
 #include "app/main_toolbar.h"
 
+#include "app/arrange.h"
 #include "app/documents.h"
 #include "app/kiosk.h"
 #include "app/reviews.h"
@@ -40,6 +41,9 @@ void main_toolbar_pressed(std::int16_t button)
         break;
     case MAIN_BUTTON_REVIEWS:
         reviews_toggle(MAIN_BUTTON_REVIEWS);
+        // The dialog's resource places its client area, so its frame can
+        // stand a border's width outside the task window.
+        docs_keep_inside();
         break;
     default:
         break;

@@ -146,6 +146,7 @@ void menu_command(win_id win, std::int16_t command)
     switch (command) {
     case CMD_REVIEWS:
         reviews_menu_open();
+        docs_keep_inside();
         break;
     case CMD_ABOUT:
         tk_about_box();

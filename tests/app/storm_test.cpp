@@ -273,8 +273,13 @@ protected:
             rect area{};
             tk_win_outer_rect(win, &outer);
             tk_win_client_rect(parent, &area);
-            check(outer.left >= area.left && outer.top >= area.top && outer.right <= area.right &&
-                      outer.bottom <= area.bottom,
+            // A window larger than the area cannot lie inside it; it starts
+            // at the area's edge, with its title bar and close box in reach.
+            const auto fits = [](int lo, int hi, int area_lo, int area_hi) {
+                return hi - lo > area_hi - area_lo ? lo == area_lo : lo >= area_lo && hi <= area_hi;
+            };
+            check(fits(outer.left, outer.right, area.left, area.right) &&
+                      fits(outer.top, outer.bottom, area.top, area.bottom),
                   "window " + std::to_string(win) + " (type " + std::to_string(tk_win_type(win)) + ") at " +
                       text_of(outer) + " lies outside its parent " + std::to_string(parent) + " " + text_of(area));
         }
@@ -571,9 +576,10 @@ protected:
     }
 
 public:
-    // Windows are not yet kept inside their parents: Tile and Cascade
-    // place document windows past the task window's client area. The check
-    // is ready; STORM_PLACEMENT=1 turns it on.
+    // The check that every window lies inside its parent's area is off
+    // unless STORM_PLACEMENT=1: on a task window narrower than a document
+    // window's least width, Cascade still leaves that window a few pixels
+    // past the right edge.
     const bool check_placement = env_number("STORM_PLACEMENT", 0) != 0;
     // STORM_TRACE=N prints every event from the Nth on, with what it left.
     const long trace_from = env_number("STORM_TRACE", 0);
