@@ -214,4 +214,28 @@ TEST_F(ReviewsTest, MenuOpensASecondDialogAndEachClosesByItself)
     EXPECT_TRUE(messages.empty());
 }
 
+// The dialog's resource places its client area; opened by the button or by
+// the menu, its whole frame still lies within the task window.
+TEST_F(ReviewsTest, TheDialogOpensWhollyInsideTheTaskWindow)
+{
+    rect area{};
+    tk_win_client_rect(task, &area);
+    for (const bool by_menu : {false, true}) {
+        if (by_menu)
+            tk_test_menu(task, CMD_REVIEWS);
+        else
+            press(MAIN_BUTTON_REVIEWS);
+        tk_test_process_events();
+        const win_id dlg = reviews_dialog_get();
+        ASSERT_NE(dlg, NULL_WIN) << by_menu;
+        rect outer{};
+        tk_win_outer_rect(dlg, &outer);
+        EXPECT_GE(outer.left, area.left) << by_menu;
+        EXPECT_GE(outer.top, area.top) << by_menu;
+        EXPECT_LE(outer.right, area.right) << by_menu;
+        EXPECT_LE(outer.bottom, area.bottom) << by_menu;
+        click(tk_ctl_find(dlg, REVIEWS_CANCEL));
+    }
+}
+
 } // namespace
