@@ -1,0 +1,82 @@
+// Backing images: what a window's drawing calls paint into, no larger
+// than what a screen can show, and how what was drawn reaches the screen.
+#include "toolkit/qt/tk_qt.h"
+#include "toolkit/qt/window_parts.h"
+#include "toolkit/qt/window_table.h"
+#include "toolkit/tk_app.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tkqt {
+
+constexpr QRgb white = 0xFFFFFFFF;
+
+// What any screen can show at once: no part of a window beyond it is ever
+// seen, so its backing image holds no more, however large the window.
+QSize screen_extent()
+{
+    QSize extent(1, 1);
+    for (const QScreen* screen : QGuiApplication::screens())
+        extent = extent.expandedTo(screen->virtualGeometry().size());
+    return extent;
+}
+
+QSize backing_size(const QSize& client)
+{
+    return client.boundedTo(screen_extent()).expandedTo(QSize(1, 1));
+}
+
+// A white image, or a null one after the memory-low hook and a retry,
+// which the out-of-memory message reports: the window then shows white
+// until a later size brings an image.
+QImage blank_image(const QSize& size)
+{
+    QImage image;
+    const std::size_t bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
+    if (!tkcore::allocate(bytes, [&] {
+            image = QImage(size, QImage::Format_RGB32);
+            return !image.isNull();
+        })) {
+        tk_error("Out of memory: a window of %d by %d pixels cannot be drawn", size.width(),
+                 size.height());
+        return QImage();
+    }
+    image.fill(white);
+    return image;
+}
+
+void show_drawn(window_rec& w, const QRect& area)
+{
+    if (w.in_update)
+        w.drawn_in_update += area;
+    else if (w.client != nullptr)
+        w.client->update(area);
+}
+
+QRect client_area(const window_rec& w)
+{
+    if (!w.page.isEmpty())
+        return w.page;
+    if (w.client != nullptr)
+        return w.client->rect();
+    return w.image.rect(); // a window without a client: its image is all there is
+}
+
+std::int64_t image_bytes()
+{
+    std::int64_t bytes = 0;
+    for (const auto& [id, w] : windows)
+        bytes += w->image.sizeInBytes();
+    return bytes;
+}
+
+QImage* backing_image(win_id win)
+{
+    window_rec* w = checked_window(win);
+    if (w == nullptr || w->image.isNull())
+        return refuse(), nullptr;
+    return &w->image;
+}
+
+} // namespace tkqt

@@ -1,0 +1,116 @@
+// The text-edit objects' own record and the steps the object's calls share
+// (the table, the view's numbers, the editor widget); private to the Qt
+// backend's text-edit modules.
+#pragma once
+
+#include "toolkit/tk_controls.h"
+#include "toolkit/tk_types.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+namespace tkqt {
+
+// Pixels of air between the object's frame and its first column of text.
+constexpr int TE_AIR = 3;
+
+struct te_record {
+    QPointer<QPlainTextEdit> edit;
+    win_id win = NULL_WIN;
+    rect area{};
+    font_desc font{};
+    std::int16_t char_limit = 0; // 0: no limit on the total text
+    std::int64_t chars = 0;
+    bool has_text = false; // an empty object still has Qt's one empty block
+    bool suspended = false;
+    // Paragraphs appended while suspended, not yet in the document: they go
+    // in with one insertion, laid out once, instead of one layout each.
+    QString pending;
+    bool has_pending = false;
+    bool quiet = false; // inside one of our own changes: report once, at its end
+    int extent = -1; // width of the widest line, margins included; -1 until measured
+    te_scroll_callback callback = nullptr;
+    // What the callback was last told, so that it hears only of changes.
+    std::int32_t told_v = 0;
+    std::int32_t told_lines = 0;
+    std::int32_t told_h = 0;
+};
+
+extern std::map<te_id, te_record> te_table;
+
+// ---- The table (te_table.cpp) -----------------------------------------
+
+te_id te_new_id();
+bool te_alive(const te_record& rec);
+void te_settle(te_record& rec);
+// The live object, or null, refused.
+te_record* te_lookup(te_id te);
+te_record* te_find(te_id te);
+void te_notify(te_id te);
+
+// Runs one change of the object, then reports it once; Qt's own signals
+// in between would tell the callback of half-made states.
+template <typename F>
+void te_change(te_id te, te_record& rec, F&& change)
+{
+    rec.quiet = true;
+    change();
+    rec.quiet = false;
+    te_notify(te);
+}
+
+// ---- Measures of the text and the view (te_measure.cpp) ---------------
+
+double te_advance_sum(const QString& text, const std::array<double, 256>& advance);
+int te_text_extent(te_record& rec);
+void te_hold_h_range(te_record& rec);
+std::int32_t te_lines(const te_record& rec);
+double te_line_height(const te_record& rec);
+std::int32_t te_lines_shown(const te_record& rec);
+std::int32_t te_max_v_origin(const te_record& rec);
+void te_set_v_origin(te_record& rec, std::int32_t v);
+
+// ---- The widget (te_editor.cpp) ---------------------------------------
+
+// The editor with a little air between its frame and the first column of
+// text, as text boxes of the time had; the margin is outside the view, so
+// origins and widths of the text are unchanged by it.
+//
+// The widget moves its own view for keys, the wheel, a selection dragged
+// past its edge, with its bars' signals blocked: after each event it
+// handled, the object reports what changed.
+class te_editor : public QPlainTextEdit {
+public:
+    te_editor(QWidget* parent, te_id te) : QPlainTextEdit(parent), te_(te) { setViewportMargins(TE_AIR, 0, 0, 0); }
+
+protected:
+    bool event(QEvent* ev) override
+    {
+        // A deferred delete ends the widget inside the base call: nothing
+        // of it may be read afterwards.
+        if (ev->type() == QEvent::DeferredDelete)
+            return QPlainTextEdit::event(ev);
+        const bool used = QPlainTextEdit::event(ev);
+        te_notify(te_);
+        return used;
+    }
+    bool viewportEvent(QEvent* ev) override
+    {
+        const bool used = QPlainTextEdit::viewportEvent(ev);
+        te_notify(te_);
+        return used;
+    }
+
+private:
+    te_id te_;
+};
+
+void te_style(QPlainTextEdit& edit, std::uint32_t attrs);
+
+} // namespace tkqt
