@@ -4,6 +4,7 @@
 #include "toolkit/tk_draw.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -17,9 +18,12 @@ win_id print_job = NULL_WIN;
 // Page layout in the print window's pixels, whatever font the document
 // window shows.
 constexpr std::int16_t PRINT_LEFT = 50;
-constexpr int PRINT_FIRST_BASELINE = 75;
+constexpr int PRINT_TOP_BASELINE = 75;
 constexpr font_desc print_font{FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10};
 constexpr int LINE_BUFFER = 256;
+// A last page holds at least this many lines when the page before can
+// give them.
+constexpr int PRINT_LEAST_LAST_PAGE = 3;
 
 // What print_document hands its job: the text and the name of the
 // document it comes from; the job tells whether it went as far as asking
@@ -30,16 +34,99 @@ struct print_request {
     bool started;
 };
 
-// Whether each line of the text has anything to print.
-std::vector<bool> print_lines_with_text(const print_text& text)
+std::vector<std::string> print_lines_load(const print_text& text)
 {
-    std::vector<bool> has_text;
+    std::vector<std::string> lines;
     char line[LINE_BUFFER];
     for (int j = text.first_string; j <= text.first_string + text.line_count; ++j) {
         const char* s = tk_string_load(j, line, sizeof line);
-        has_text.push_back(s != nullptr && std::string_view(s).find_first_not_of(' ') != std::string_view::npos);
+        lines.emplace_back(s != nullptr ? s : "");
     }
-    return has_text;
+    return lines;
+}
+
+bool print_blank(const std::string& line)
+{
+    return line.find_first_not_of(' ') == std::string::npos;
+}
+
+// Letters, every one of them a capital, and at least two.
+bool print_capitals(const std::string& line)
+{
+    int letters = 0;
+    for (const char c : line) {
+        if (c >= 'a' && c <= 'z')
+            return false;
+        letters += c >= 'A' && c <= 'Z' ? 1 : 0;
+    }
+    return letters >= 2;
+}
+
+// The last line with text in [from, to), -1 when there is none.
+int print_last_text(const std::vector<print_line>& lines, int from, int to)
+{
+    for (int k = to - 1; k >= from; --k)
+        if (lines[static_cast<std::size_t>(k)].has_text)
+            return k;
+    return -1;
+}
+
+int print_text_lines(const std::vector<print_line>& lines, const print_page& p)
+{
+    int n = 0;
+    for (int k = p.first; k < p.first + p.count; ++k)
+        n += lines[static_cast<std::size_t>(k)].has_text ? 1 : 0;
+    return n;
+}
+
+// A page from line `first` on, at most `per_page` lines, that does not end
+// with a heading while text follows it: the heading goes over to the next
+// page with its text. A page of headings alone keeps them.
+print_page print_page_from(const std::vector<print_line>& lines, int first, int per_page)
+{
+    const int count = static_cast<int>(lines.size());
+    const int end = std::min(first + std::max(per_page, 1), count);
+    int last = print_last_text(lines, first, end);
+    const bool more = print_last_text(lines, end, count) >= 0;
+    for (int k = last; more && k > first && lines[static_cast<std::size_t>(k)].heading;) {
+        k = print_last_text(lines, first, k);
+        if (k < 0)
+            break;
+        if (!lines[static_cast<std::size_t>(k)].heading) {
+            last = k;
+            break;
+        }
+    }
+    return print_page{first, last - first + 1};
+}
+
+// A last page too short gets lines from the page before, as long as that
+// page keeps as many, does not end with a heading, and the lines moved fit
+// the last page.
+void print_keep_last_page_full(const std::vector<print_line>& lines, std::vector<print_page>& pages, int per_page)
+{
+    if (pages.size() < 2 || print_text_lines(lines, pages.back()) >= PRINT_LEAST_LAST_PAGE)
+        return;
+    print_page& before = pages[pages.size() - 2];
+    print_page& last = pages.back();
+    const int end = last.first + last.count;
+    for (int start = print_last_text(lines, before.first + 1, before.first + before.count); start > before.first;
+         start = print_last_text(lines, before.first + 1, start)) {
+        if (end - start > per_page)
+            return;
+        const int keep = print_last_text(lines, before.first, start);
+        if (keep < 0 || lines[static_cast<std::size_t>(keep)].heading)
+            continue;
+        const print_page moved{start, end - start};
+        if (print_text_lines(lines, moved) < PRINT_LEAST_LAST_PAGE)
+            continue;
+        const print_page kept{before.first, keep - before.first + 1};
+        if (print_text_lines(lines, kept) < PRINT_LEAST_LAST_PAGE)
+            return; // it would only move the short page forward
+        before = kept;
+        last = moved;
+        return;
+    }
 }
 
 // The print job; `arg` is the print_request. The toolkit runs it within
@@ -62,48 +149,36 @@ bool print_job_run(std::intptr_t arg)
 
     rect page{};
     tk_win_client_rect(print_job, &page);
-    const int page_height = page.bottom - page.top;
-
     const font_desc font = tk_font_make(print_font.family, print_font.style, print_font.size);
     tk_font_set(print_job, &font);
-    const font_metrics m = tk_font_metrics(print_job);
-    const int line_height = m.leading + m.ascent + m.descent;
-    const int per_page = doc_print_lines_per_page(page_height, line_height, m.ascent, m.descent);
+    const print_layout layout =
+        print_layout_make(page.right - page.left, page.bottom - page.top, tk_font_metrics(print_job));
 
     // The page plan is the one thing here that asks for memory; without it
     // the job ends, and the report says nothing was printed.
     std::vector<print_page> pages;
     try {
-        pages = doc_print_pages(print_lines_with_text(text), per_page);
+        pages = doc_print_pages(print_line_kinds(print_lines_load(text)), layout.per_page);
     } catch (const std::bad_alloc&) {
         print_job_end();
         return false;
     }
-    for (const print_page& p : pages) {
+    const int count = static_cast<int>(pages.size());
+    for (int n = 0; n < count; ++n) {
+        const print_page& p = pages[static_cast<std::size_t>(n)];
         if (!tk_print_page_open(print_record)) {
             print_job_end();
             return false;
         }
         rect band{};
-        while (tk_print_band_next(print_record, &band))
-            doc_print_lines(print_job, band, text.first_string + p.first, p.count, line_height);
+        while (tk_print_band_next(print_record, &band)) {
+            print_page_frame(print_job, layout, request.name, n + 1, count);
+            doc_print_lines(print_job, band, layout, text.first_string + p.first, p.count);
+        }
         tk_print_page_close(print_record);
     }
     print_job_end();
     return true;
-}
-
-// Tells the visitor, without stopping the show, what the job printed and
-// where, or why it printed nothing.
-void print_report(const char* name, bool done)
-{
-    const char* failure = tk_print_record_failure(print_record);
-    if (!done || (failure != nullptr && failure[0] != '\0'))
-        tk_banner("Could not print \"%s\": %s", name, failure != nullptr ? failure : "");
-    else if (const char* file = tk_print_record_file(print_record))
-        tk_banner("Printed \"%s\" to %s", name, file);
-    else
-        tk_banner("Printed \"%s\" on %s", name, tk_print_record_printer(print_record));
 }
 
 // A window title without the blanks it ends with.
@@ -111,6 +186,23 @@ void print_trim(char* name)
 {
     for (std::size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n)
         name[n - 1] = '\0';
+}
+
+// A thin rule across the text's width, halfway between two lines.
+void print_rule(win_id page, const print_layout& layout, int y)
+{
+    const draw_tools tools{pen_tool{1, PAT_SOLID, COLOR_BLACK}, brush_tool{PAT_HOLLOW, COLOR_WHITE}, COLOR_BLACK,
+                           COLOR_WHITE, 0};
+    tk_tools_set(page, &tools);
+    tk_move_to(page, pnt{static_cast<std::int16_t>(y), PRINT_LEFT});
+    tk_line_to(page, pnt{static_cast<std::int16_t>(y), static_cast<std::int16_t>(layout.width - PRINT_LEFT)});
+}
+
+void print_right(win_id page, const print_layout& layout, int baseline, const char* text)
+{
+    const int x = layout.width - PRINT_LEFT - tk_text_width(page, text);
+    tk_draw_text(page, static_cast<std::int16_t>(std::max<int>(x, PRINT_LEFT)), static_cast<std::int16_t>(baseline),
+                 text);
 }
 
 } // namespace
@@ -156,10 +248,26 @@ bool print_document(win_id win, const print_text* text)
     return done;
 }
 
-win_id print_job_open(const char* title, const char* file_name)
+win_id print_job_open(const char* title, const char* doc_title)
 {
-    print_job = tk_print_window_create(print_record, title, file_name);
+    char author[2 * LINE_BUFFER];
+    char vendor[LINE_BUFFER];
+    tk_string_load(PRINT_VENDOR_STRING, vendor, sizeof vendor);
+    std::snprintf(author, sizeof author, "Tav3Demo, %s", vendor);
+    const tk_print_doc_info info{doc_title, author, PRINT_SUBJECT, author};
+    print_job = tk_print_window_create(print_record, title, &info);
     return print_job;
+}
+
+void print_report(const char* name, bool done)
+{
+    const char* failure = tk_print_record_failure(print_record);
+    if (!done || (failure != nullptr && failure[0] != '\0'))
+        tk_banner("Could not print \"%s\": %s", name, failure != nullptr ? failure : "");
+    else if (const char* file = tk_print_record_file(print_record))
+        tk_banner("Printed \"%s\" to %s", name, file);
+    else
+        tk_banner("Printed \"%s\" on %s", name, tk_print_record_printer(print_record));
 }
 
 // The job ends: its window goes and the next job may start.
@@ -171,40 +279,95 @@ void print_job_end()
 
 win_id print_job_get() { return print_job; }
 
-// The last line's descent keeps as far from the bottom edge as the first
-// line's ascent keeps from the top. A page too small for that still takes
-// one line: a line cut by the paper's edge is better than none.
+print_layout print_layout_make(int page_width, int page_height, const font_metrics& m)
+{
+    print_layout l{};
+    l.width = page_width;
+    l.height = page_height;
+    l.line_height = m.leading + m.ascent + m.descent;
+    l.ascent = m.ascent;
+    l.descent = m.descent;
+    l.header_baseline = PRINT_TOP_BASELINE;
+    l.first_baseline = PRINT_TOP_BASELINE + 2 * l.line_height;
+    l.footer_baseline = page_height - PRINT_TOP_BASELINE + m.ascent - m.descent;
+    l.per_page = doc_print_lines_per_page(page_height, l.line_height, m.ascent, m.descent);
+    return l;
+}
+
+// The text's last line keeps a blank line above the footer, as the first
+// keeps one below the header. A page too small for that still takes one
+// line: a line cut by the paper's edge is better than none.
 int doc_print_lines_per_page(int page_height, int line_height, int ascent, int descent)
 {
     if (line_height <= 0)
         return 1;
-    const int room = page_height - 2 * PRINT_FIRST_BASELINE + ascent - descent;
+    const int room = page_height - 2 * PRINT_TOP_BASELINE + ascent - descent - 4 * line_height;
     return room < 0 ? 1 : room / line_height + 1;
+}
+
+void print_page_frame(win_id page, const print_layout& layout, const char* title, int number, int count)
+{
+    char product[LINE_BUFFER];
+    char vendor[LINE_BUFFER];
+    char phone[LINE_BUFFER];
+    tk_string_load(PRINT_PRODUCT_STRING, product, sizeof product);
+    tk_string_load(PRINT_VENDOR_STRING, vendor, sizeof vendor);
+    tk_string_load(PRINT_PHONE_STRING, phone, sizeof phone);
+
+    tk_draw_text(page, PRINT_LEFT, static_cast<std::int16_t>(layout.header_baseline), title);
+    print_right(page, layout, layout.header_baseline, product);
+    const int h = layout.line_height;
+    print_rule(page, layout, layout.header_baseline + h - (layout.ascent - layout.descent) / 2);
+
+    char foot[2 * LINE_BUFFER + 8];
+    std::snprintf(foot, sizeof foot, "%s  %s", vendor, phone);
+    tk_draw_text(page, PRINT_LEFT, static_cast<std::int16_t>(layout.footer_baseline), foot);
+    char numbers[48];
+    std::snprintf(numbers, sizeof numbers, "Page %d of %d", number, count);
+    print_right(page, layout, layout.footer_baseline, numbers);
+    print_rule(page, layout, layout.footer_baseline - h - (layout.ascent - layout.descent) / 2);
+}
+
+std::vector<print_line> print_line_kinds(const std::vector<std::string>& lines)
+{
+    const std::size_t n = lines.size();
+    std::vector<print_line> kinds(n);
+    for (std::size_t k = 0; k < n; ++k)
+        kinds[k].has_text = !print_blank(lines[k]);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!kinds[k].has_text)
+            continue;
+        const bool alone = (k == 0 || !kinds[k - 1].has_text) && k + 2 < n && !kinds[k + 1].has_text &&
+                           kinds[k + 2].has_text;
+        kinds[k].heading = print_capitals(lines[k]) || alone;
+    }
+    return kinds;
 }
 
 // A page never starts with an empty line: the gap between two paragraphs
 // that a page break falls into is not carried over to the top of the next
 // page, and the empty lines after the text make no page of their own.
-std::vector<print_page> doc_print_pages(const std::vector<bool>& has_text, int per_page)
+std::vector<print_page> doc_print_pages(const std::vector<print_line>& lines, int per_page)
 {
     std::vector<print_page> pages;
-    const int count = static_cast<int>(has_text.size());
-    for (int i = 0;; ) {
-        while (i < count && !has_text[static_cast<std::size_t>(i)])
+    const int count = static_cast<int>(lines.size());
+    for (int i = 0;;) {
+        while (i < count && !lines[static_cast<std::size_t>(i)].has_text)
             ++i;
         if (i == count)
-            return pages;
-        const int n = std::min(std::max(per_page, 1), count - i);
-        pages.push_back(print_page{i, n});
-        i += n;
+            break;
+        pages.push_back(print_page_from(lines, i, per_page));
+        i = pages.back().first + pages.back().count;
     }
+    print_keep_last_page_full(lines, pages, std::max(per_page, 1));
+    return pages;
 }
 
-void doc_print_lines(win_id page, const rect& /*band*/, int first_string, int count, int line_height)
+void doc_print_lines(win_id page, const rect& /*band*/, const print_layout& layout, int first_string, int count)
 {
     char line[LINE_BUFFER];
     for (int k = 0; k < count; ++k) {
-        const int y = PRINT_FIRST_BASELINE + k * line_height;
+        const int y = layout.first_baseline + k * layout.line_height;
         tk_draw_text(page, PRINT_LEFT, static_cast<std::int16_t>(y), tk_string_load(first_string + k, line, sizeof line));
     }
 }

@@ -8,6 +8,7 @@
 #include "toolkit/tk_types.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What a job prints: string resources first_string .. first_string +
@@ -17,6 +18,14 @@ struct print_text {
     std::int16_t first_string;
     std::int16_t line_count;
 };
+
+// What every printed page says besides its text: the product at the top
+// right, the maker and its telephone number at the foot.
+inline constexpr std::int32_t PRINT_PRODUCT_STRING = 1000;
+inline constexpr std::int32_t PRINT_VENDOR_STRING = 1001;
+inline constexpr std::int32_t PRINT_PHONE_STRING = 1002;
+// The subject of every printed document.
+inline constexpr const char* PRINT_SUBJECT = "Tavimor 3.0";
 
 // Makes the print record as the task window opens, frees it as it goes.
 void print_record_create();
@@ -35,24 +44,58 @@ bool print_document(win_id win, const print_text* text);
 // open a job runs, and a second one is refused. A PDF file is named after
 // `file_name` (the title when null). NULL_WIN when it cannot be made.
 // print_job_end closes it.
-win_id print_job_open(const char* title, const char* file_name = nullptr);
+win_id print_job_open(const char* title, const char* doc_title = nullptr);
 void print_job_end();
 // The print window of the job that is running, NULL_WIN when none runs.
 win_id print_job_get();
 
-// How many whole lines of `line_height` a page of `page_height` takes below
-// the first baseline's margin, with a bottom margin as deep as the top one.
+// Tells the visitor, without stopping the show, what the job printed and
+// where, or why it printed nothing: `name` is what the reader knows the
+// printout by.
+void print_report(const char* name, bool done);
+
+// Where things go on a printed page, in the print window's pixels: the
+// running header's baseline at the top margin, a blank line under it, the
+// text's whole lines, a blank line and the running footer, whose descent
+// keeps as far from the bottom edge as the header's ascent from the top.
+struct print_layout {
+    int width, height;
+    int line_height, ascent, descent;
+    int header_baseline;
+    int first_baseline; // of the text's first line
+    int footer_baseline;
+    int per_page; // whole lines of text a page takes
+};
+print_layout print_layout_make(int page_width, int page_height, const font_metrics& m);
+// How many whole lines of `line_height` a page of `page_height` takes
+// between its running header and footer.
 int doc_print_lines_per_page(int page_height, int line_height, int ascent, int descent);
+// The running header and footer of page `number` of `count`, in the
+// window's font: `title` at the top left, the product at the top right,
+// the maker and its telephone number at the foot and "Page N of M".
+void print_page_frame(win_id page, const print_layout& layout, const char* title, int number, int count);
+
+// What the page breaks need to know of a line: whether it has anything to
+// print, and whether it starts a section (a line of capitals, or a line
+// alone whose text follows after a blank line), which never ends a page.
+struct print_line {
+    bool has_text;
+    bool heading;
+};
+// The kinds of the lines of a text, from the lines themselves.
+std::vector<print_line> print_line_kinds(const std::vector<std::string>& lines);
 // A page of the printout: `count` lines from line `first` of the text on.
 struct print_page {
     int first;
     int count;
 };
-// The pages of a text whose lines have something to print or not,
-// `per_page` lines to a page at most: every line with text once, in order,
-// and no page without.
-std::vector<print_page> doc_print_pages(const std::vector<bool>& has_text, int per_page);
+// The pages of a text, `per_page` lines to a page at most: every line with
+// text once, in order; no page without text, none that starts with an
+// empty line or ends with a heading that has text after it, and a last
+// page of fewer than three lines only when the page before cannot spare
+// them.
+std::vector<print_page> doc_print_pages(const std::vector<print_line>& lines, int per_page);
 // Draws `count` lines from string `first_string` on into print window
-// `page`, the first with its baseline 75 pixels below the top of the page,
-// for one band of the page.
-void doc_print_lines(win_id page, const rect& band, int first_string, int count, int line_height);
+// `page`, the first on the layout's first baseline, for one band of the
+// page.
+void doc_print_lines(win_id page, const rect& band, const print_layout& layout, int first_string, int count);

@@ -182,6 +182,16 @@ inline gray_image render_page(const std::string& path, int number, int dpi)
     return image;
 }
 
+// The document information pdfinfo shows, by field ("Title", "Author").
+inline std::string read_info(const std::string& path, const std::string& field)
+{
+    const std::string listing = run("pdfinfo " + quoted(path));
+    std::smatch m;
+    if (!std::regex_search(listing, m, std::regex("(^|\n)" + field + ":[ \t]*([^\n]*)")))
+        return std::string();
+    return trimmed(m[2]);
+}
+
 // How many images the file holds, on all its pages.
 inline int count_images(const std::string& path)
 {

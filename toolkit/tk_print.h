@@ -28,12 +28,23 @@ bool tk_print_setup(tk_print_record* rec);
 using tk_print_job = bool (*)(std::intptr_t arg);
 bool tk_print_run(tk_print_job job, std::intptr_t arg);
 
+// What a printed document says of itself: in a PDF file its title, author,
+// subject and creator, which a reader's document properties show.
+struct tk_print_doc_info {
+    const char* title; // also the PDF file's name
+    const char* author;
+    const char* subject;
+    const char* creator;
+};
+
 // The page window of a job: draw into it with the usual drawing calls. Its
 // client rectangle is the whole sheet at 180 pixels to the inch, whatever
 // the device, and its fonts are made at that resolution. `title` names the
-// job; a PDF file is named after `file_name` (the title when null) and
-// never overwrites an earlier file: "name.pdf", "name (2).pdf", ...
-win_id tk_print_window_create(tk_print_record* rec, const char* title, const char* file_name = nullptr);
+// job for the printer's queue; a PDF file is named after the document's
+// title (the job's when `info` is null), never overwrites an earlier file
+// ("name.pdf", "name (2).pdf", ...) and carries `info` as its document
+// information.
+win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_print_doc_info* info = nullptr);
 void tk_print_window_close(win_id print_win);
 bool tk_print_page_open(tk_print_record* rec);
 // Hands out the bands of the open page one by one, and clips drawing to

@@ -72,7 +72,8 @@ TEST_F(PrinterCheck, PrintGoesToTheDefaultPrinterWholeAndInOrder)
     const fs::path file = queue_output();
     ASSERT_FALSE(file.empty()) << "nothing came out of " << printer << " into " << out;
     const doc_entry& doc = entry(DOC_FIRST_REVIEW);
-    expect_printout(file.string(), lines_with_text(doc.first_string, doc.line_count));
+    expect_printout(file.string(), lines_with_text(doc.first_string, doc.line_count), title,
+                    headings_of(doc.first_string, doc.line_count));
     EXPECT_GT(pdf_tools::read_pages(file.string()).size(), 1u) << "several pages";
 }
 

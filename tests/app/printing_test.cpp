@@ -98,7 +98,13 @@ TEST_F(PrintingTest, EveryDocumentPrintsEachLineOnceWholeInOrderAtTheSameMargins
         EXPECT_EQ(tk_test_banner(), "Printed \"" + title + "\" to " + file.string());
 
         const printout_margins m =
-            expect_printout(file.string(), lines_with_text(entry(doc).first_string, entry(doc).line_count));
+            expect_printout(file.string(), lines_with_text(entry(doc).first_string, entry(doc).line_count), title,
+                            headings_of(entry(doc).first_string, entry(doc).line_count));
+        // The reader's document properties name the document, not the job.
+        EXPECT_EQ(pdf_tools::read_info(file.string(), "Title"), title);
+        EXPECT_EQ(pdf_tools::read_info(file.string(), "Author"), "Tav3Demo, Orvane Systems Ltd.");
+        EXPECT_EQ(pdf_tools::read_info(file.string(), "Creator"), "Tav3Demo, Orvane Systems Ltd.");
+        EXPECT_EQ(pdf_tools::read_info(file.string(), "Subject"), "Tavimor 3.0");
         // 50 and 75 pixels at 180 to the inch: 20 and 30 points, the top of
         // the first line a font's ascent above its baseline.
         EXPECT_NEAR(m.left, 20.0, 0.05);
@@ -110,14 +116,17 @@ TEST_F(PrintingTest, EveryDocumentPrintsEachLineOnceWholeInOrderAtTheSameMargins
     EXPECT_TRUE(messages.empty());
 }
 
-TEST(PrintLayout, WholeLinesFitBetweenMarginsAsDeepAsEachOther)
+TEST(PrintLayout, WholeLinesFitBetweenHeaderAndFooter)
 {
     const struct {
         int page, height, ascent, descent, lines;
     } cases[] = {
-        {300, 40, 30, 10, 5},  // the fifth line ends at 245, 55 above the bottom; the first starts 45 below the top
-        {2105, 31, 24, 8, 64}, // an A4 sheet at 180 pixels to the inch in Courier 10
-        {100, 40, 30, 10, 1},  // too small for the margins: one line all the same
+        // Header at 75, text from 155, footer at 445: the sixth line, at
+        // 355, keeps a blank line above the footer.
+        {500, 40, 30, 10, 6},
+        {2105, 31, 24, 8, 60}, // an A4 sheet at 180 pixels to the inch in Courier 10
+        {1980, 31, 24, 8, 56}, // a Letter sheet
+        {300, 40, 30, 10, 1},  // too small for header and footer: one line all the same
         {300, 0, 0, 0, 1},     // no line height
     };
     for (const auto& c : cases)
@@ -125,29 +134,71 @@ TEST(PrintLayout, WholeLinesFitBetweenMarginsAsDeepAsEachOther)
             << c.page << " high, lines of " << c.height;
 }
 
-TEST(PrintLayout, PagesHoldEveryLineWithTextAndNeverStartEmpty)
+// Lines by kind: '.' text, ' ' empty, 'H' a heading.
+std::vector<print_line> kinds_of(const char* plan)
+{
+    std::vector<print_line> lines;
+    for (const char* c = plan; *c != '\0'; ++c)
+        lines.push_back(print_line{*c != ' ', *c == 'H'});
+    return lines;
+}
+
+TEST(PrintLayout, PagesHoldEveryLineWithTextAndBreakWhereAReaderWants)
 {
     using pages = std::vector<std::pair<int, int>>;
     const struct {
         const char* what;
-        std::vector<bool> has_text;
+        const char* lines;
         int per_page;
         pages expected; // first line and count of each page
     } cases[] = {
-        {"full pages and a short one", {1, 1, 1, 1, 1, 1, 1}, 3, {{0, 3}, {3, 3}, {6, 1}}},
-        {"the empty last lines make no page", {1, 1, 1, 0, 0}, 3, {{0, 3}}},
-        {"an empty line at a break is dropped", {1, 1, 1, 0, 1}, 3, {{0, 3}, {4, 1}}},
-        {"within a page it stays", {1, 0, 1, 1}, 3, {{0, 3}, {3, 1}}},
-        {"the text starts the first page", {0, 0, 1, 1}, 3, {{2, 2}}},
-        {"nothing to print", {0, 0}, 3, {}},
-        {"a page takes at least one line", {1, 1}, 0, {{0, 1}, {1, 1}}},
+        {"full pages and a last one of three", ".........", 3, {{0, 3}, {3, 3}, {6, 3}}},
+        {"the empty last lines make no page", "...  ", 3, {{0, 3}}},
+        {"an empty line at a break is dropped", "... ...", 3, {{0, 3}, {4, 3}}},
+        {"within a page it stays", ". ..", 3, {{0, 3}, {3, 1}}},
+        {"the text starts the first page", "  ..", 3, {{2, 2}}},
+        {"nothing to print", "  ", 3, {}},
+        {"a heading goes over with its text", "....H ...", 6, {{0, 4}, {4, 5}}},
+        {"two headings go over together", "...H H ...", 7, {{0, 3}, {3, 7}}},
+        {"a heading directly over its text", ".....H...", 6, {{0, 5}, {5, 4}}},
+        {"a page of headings alone keeps them", "HHH...", 2, {{0, 2}, {2, 2}, {4, 2}}},
+        {"a heading that ends the text may end its page", "..H", 3, {{0, 3}}},
+        {"the page before gives the last page its lines", ".......", 5, {{0, 4}, {4, 3}}},
+        {"not its heading", "....H...", 6, {{0, 4}, {4, 4}}},
+        {"nor so many that it becomes the short one", "....", 3, {{0, 3}, {3, 1}}},
+        {"a page before that cannot spare them", ". .", 2, {{0, 1}, {2, 1}}},
+        {"a page takes at least one line", "..", 0, {{0, 1}, {1, 1}}},
     };
     for (const auto& c : cases) {
         pages got;
-        for (const print_page& p : doc_print_pages(c.has_text, c.per_page))
+        for (const print_page& p : doc_print_pages(kinds_of(c.lines), c.per_page))
             got.emplace_back(p.first, p.count);
         EXPECT_EQ(got, c.expected) << c.what;
     }
+}
+
+TEST(PrintLayout, HeadingsAreLinesOfCapitalsOrLinesAloneBeforeTheirText)
+{
+    const std::vector<std::string> text = {
+        "THE TEST NETWORK",            // capitals
+        "The network is built.",       // text right after
+        "",                            //
+        "Installation",                // alone, its text after a blank line
+        "",                            //
+        "It took an afternoon,",       // a paragraph of two lines:
+        "and a WinSock stack.",        // neither is alone
+        "",                            //
+        "Q: Which devices?",           //
+        "A: Any with MIB-II.",         //
+        "",                            //
+        "By Ruth Ellerby, 1995",       // alone at the end: nothing follows
+        "",
+    };
+    std::vector<bool> headings;
+    for (const print_line& l : print_line_kinds(text))
+        headings.push_back(l.heading);
+    EXPECT_EQ(headings, (std::vector<bool>{true, false, false, true, false, false, false, false, false, false, false,
+                                           false, false}));
 }
 
 TEST_F(PrintingTest, RefusedRequestsSayWhyAndPrintNothing)

@@ -3,7 +3,10 @@
 // page without text; every font embedded; the text of every page starting
 // at the left and top margins of the first, and ending above a bottom
 // margin as deep as the top one, with no room left for two more lines on
-// any page but the last.
+// any page but the last. Every page has its running header (the title and
+// the product) and footer (the maker, its telephone number and "Page N of
+// M", numbered 1 to M in order); no page's text ends with a heading, and a
+// last page holds three lines at least.
 #pragma once
 
 #include "tests/pdf_tools.h"
@@ -69,7 +72,53 @@ inline double pitch_of(const pdf_tools::page& page)
     return pitch;
 }
 
-inline printout_margins expect_printout(const std::string& file, const std::vector<std::string>& expected)
+// The lines that start a section, as pdf_tools::words_of gives them: a line
+// of capitals, or a line alone whose text follows after a blank line.
+inline std::vector<std::string> headings_of(int first, int count)
+{
+    std::vector<std::string> lines;
+    for (int j = first; j <= first + count; ++j) {
+        char buf[256] = "";
+        tk_string_load(j, buf, sizeof buf);
+        lines.push_back(pdf_tools::words_of(buf));
+    }
+    std::vector<std::string> headings;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string& l = lines[k];
+        if (l.empty())
+            continue;
+        const bool capitals = std::none_of(l.begin(), l.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+                              std::count_if(l.begin(), l.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) >= 2;
+        const bool alone = (k == 0 || lines[k - 1].empty()) && k + 2 < lines.size() && lines[k + 1].empty() &&
+                           !lines[k + 2].empty();
+        if (capitals || alone)
+            headings.push_back(l);
+    }
+    return headings;
+}
+
+inline const std::string printout_header_right = "Tavimor 3.0";
+inline const std::string printout_footer_left = "Orvane Systems Ltd. +44 1223 555 0140";
+
+// Takes the running header and footer off every page, checking them: the
+// lines left are the text.
+inline void expect_header_and_footer(std::vector<pdf_tools::page>& pages, const std::string& title)
+{
+    const std::string header = pdf_tools::words_of(title + " " + printout_header_right);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        std::vector<std::string>& lines = pages[p].lines;
+        ASSERT_GE(lines.size(), 2u) << "no header and footer";
+        EXPECT_EQ(lines.front(), header);
+        EXPECT_EQ(lines.back(), printout_footer_left + " Page " + std::to_string(p + 1) + " of " +
+                                    std::to_string(pages.size()));
+        lines.erase(lines.begin());
+        lines.pop_back();
+    }
+}
+
+inline printout_margins expect_printout(const std::string& file, const std::vector<std::string>& expected,
+                                        const std::string& title, const std::vector<std::string>& headings)
 {
     const std::vector<pdf_tools::page> pages = pdf_tools::read_pages(file);
     EXPECT_FALSE(pages.empty()) << file << " cannot be read";
@@ -77,11 +126,21 @@ inline printout_margins expect_printout(const std::string& file, const std::vect
         return printout_margins{};
     const printout_margins first = margins_of(pages[0]);
     const double pitch = pitch_of(pages[0]);
+    std::vector<pdf_tools::page> text_pages = pages;
+    expect_header_and_footer(text_pages, title);
     std::vector<std::string> printed;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
-        EXPECT_FALSE(pages[p].lines.empty()) << "a page without text";
-        printed.insert(printed.end(), pages[p].lines.begin(), pages[p].lines.end());
+        const std::vector<std::string>& lines = text_pages[p].lines;
+        EXPECT_FALSE(lines.empty()) << "a page without text";
+        printed.insert(printed.end(), lines.begin(), lines.end());
+        if (p + 1 < pages.size() && !lines.empty()) {
+            EXPECT_EQ(std::find(headings.begin(), headings.end(), lines.back()), headings.end())
+                << "the page ends with the heading " << lines.back();
+        }
+        if (p > 0 && p + 1 == pages.size()) {
+            EXPECT_GE(lines.size(), 3u) << "a last page of fewer than three lines";
+        }
         const printout_margins m = margins_of(pages[p]);
         EXPECT_NEAR(m.left, first.left, 0.05);
         EXPECT_NEAR(m.top, first.top, 0.05) << "the first line sits where it sits on page 1";

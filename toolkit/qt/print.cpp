@@ -3,6 +3,7 @@
 // printer. A job's page window draws with the printer's own painter, so
 // text reaches the paper (or the file) as text and lines as lines, on a
 // printer and in a PDF file alike.
+#include "toolkit/core/pdf_info.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_print.h"
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPageLayout>
@@ -43,6 +45,8 @@ struct tk_print_record {
     std::string pdf_file; // the file of the latest job, empty before the first
     std::string failure;  // why the latest job failed, empty when it did not
     std::string printer_name; // kept for the caller of tk_print_record_printer
+    // The document information of the job's PDF file.
+    std::string info_title, info_author, info_subject, info_creator;
     win_id window = NULL_WIN;
     std::unique_ptr<QPainter> painter; // active from the first page of a job on
     int pages_done = 0;
@@ -121,6 +125,23 @@ QString print_file_name(const QDir& folder, const char* title)
     for (int n = 2; folder.exists(file); ++n)
         file = QStringLiteral("%1 (%2).pdf").arg(name).arg(n);
     return folder.filePath(file);
+}
+
+// Qt writes a PDF file's title and creator; its author and subject come
+// after the pages, as an update of the file's document information.
+void print_add_info(const tk_print_record& rec)
+{
+    QFile file(QString::fromLatin1(rec.pdf_file.c_str()));
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    const QByteArray pdf = file.readAll();
+    const std::string producer = "Qt " QT_VERSION_STR;
+    const std::string update = tkcore::pdf_info_update(
+        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+        tkcore::pdf_info{rec.info_title.c_str(), rec.info_author.c_str(), rec.info_subject.c_str(),
+                         rec.info_creator.c_str(), producer.c_str()});
+    if (!update.empty() && file.seek(pdf.size()))
+        file.write(update.data(), static_cast<qint64>(update.size()));
 }
 
 QString print_documents_folder()
@@ -280,7 +301,7 @@ bool tk_print_run(tk_print_job job, std::intptr_t arg)
     return job(arg);
 }
 
-win_id tk_print_window_create(tk_print_record* rec, const char* title, const char* file_name)
+win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_print_doc_info* info)
 {
     if (rec == nullptr)
         return tkqt::refuse(), NULL_WIN;
@@ -288,7 +309,16 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const cha
         return print_fail(*rec, QStringLiteral("another job is printing")), NULL_WIN;
     rec->failure.clear();
     QPrinter& printer = print_printer(*rec);
-    printer.setDocName(QString::fromLatin1(title != nullptr ? title : ""));
+    const auto text = [](const char* s) { return s != nullptr ? s : ""; };
+    const char* doc_title = info != nullptr && info->title != nullptr ? info->title : text(title);
+    rec->info_title = doc_title;
+    rec->info_author = info != nullptr ? text(info->author) : "";
+    rec->info_subject = info != nullptr ? text(info->subject) : "";
+    rec->info_creator = info != nullptr ? text(info->creator) : "";
+    // The queue lists the job by its name; a file has no queue, and its
+    // title is the document's.
+    printer.setDocName(QString::fromLatin1(rec->to_pdf ? doc_title : text(title)));
+    printer.setCreator(QString::fromLatin1(rec->info_creator.c_str()));
     printer.setFullPage(true);
     printer.setResolution(page_dpi);
     if (rec->to_pdf) {
@@ -296,7 +326,7 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const cha
         if (!QDir().mkpath(folder))
             return print_fail(*rec, QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder))),
                    NULL_WIN;
-        const QString file = print_file_name(QDir(folder), file_name != nullptr ? file_name : title);
+        const QString file = print_file_name(QDir(folder), doc_title);
         printer.setOutputFileName(file);
         rec->pdf_file = QDir::toNativeSeparators(file).toLatin1().toStdString();
     }
@@ -329,6 +359,8 @@ void tk_print_window_close(win_id print_win)
         rec.painter.reset();
         if (!rec.to_pdf && rec.printer->printerState() == QPrinter::Error)
             print_fail(rec, QStringLiteral("the printer %1 refused the job").arg(print_printer_name(rec)));
+        if (rec.to_pdf)
+            print_add_info(rec);
     }
     rec.window = NULL_WIN;
     tk_win_destroy(print_win);
