@@ -38,6 +38,13 @@ validators)
     icon_name=$(sed -n 's/^Icon=//p' "$share/applications/tav3demo.desktop")
     [ -f "$share/icons/hicolor/48x48/apps/$icon_name.png" ] ||
         { echo "check_install: Icon=$icon_name is not installed" >&2; exit 1; }
+    # Its screenshots are the tour's pictures that the README shows.
+    shots=$(sed -n 's|.*<image[^>]*>.*/\([^/<]*\.png\)</image>.*|\1|p' "$share/metainfo/uk.co.orvane.tav3demo.metainfo.xml")
+    [ "$(wc -w <<<"$shots")" -ge 2 ] || { echo "check_install: the metainfo names fewer than two screenshots" >&2; exit 1; }
+    for shot in $shots; do
+        [ -f "$(dirname "$expected")/../../docs/$shot" ] ||
+            { echo "check_install: the metainfo's screenshot $shot is not in docs/" >&2; exit 1; }
+    done
     grep -q "<launchable type=\"desktop-id\">tav3demo.desktop</launchable>" \
         "$share/metainfo/uk.co.orvane.tav3demo.metainfo.xml" ||
         { echo "check_install: the metainfo does not launch tav3demo.desktop" >&2; exit 1; }
