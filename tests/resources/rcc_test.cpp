@@ -224,12 +224,18 @@ const rcc_bad_case bad_cases[] = {
     {"truncated_bmp",
      {{"main.rc", "303 BITMAP \"short.bmp\"\n"}},
      "main.rc", 1, ""},
-    {"non_ascii_text",
+    {"utf8_text",
      {{"main.rc", "STRINGTABLE BEGIN\n 1 \"plain\"\n 2 \"caf\xC3\xA9\"\nEND\n"}},
-     "main.rc", 3, "non-ASCII byte 0xC3 in text"},
-    {"non_ascii_in_included_text",
-     {{"main.rc", "rcinclude \"a.rc\"\n"}, {"a.rc", "STRINGTABLE BEGIN\n\n 2 \"\x93quoted\x94\"\nEND\n"}},
-     "a.rc", 3, "non-ASCII byte 0x93 in text"},
+     "main.rc", 3, "UTF-8 sequence at byte 0xC3 in text: scripts are in Windows-1252"},
+    {"utf8_pound_in_included_text",
+     {{"main.rc", "rcinclude \"a.rc\"\n"}, {"a.rc", "STRINGTABLE BEGIN\n\n 2 \"\xC2\xA3" "5\"\nEND\n"}},
+     "a.rc", 3, "UTF-8 sequence at byte 0xC2 in text"},
+    {"byte_without_character",
+     {{"main.rc", "STRINGTABLE BEGIN\n 1 \"a\x81z\"\nEND\n"}},
+     "main.rc", 2, "byte 0x81 names no Windows-1252 character"},
+    {"upper_byte_outside_text",
+     {{"main.rc", "STRINGTABLE BEGIN\n 1 \xA3\"5\"\nEND\n"}},
+     "main.rc", 2, "non-ASCII byte 0xA3 outside text"},
     {"unterminated_text",
      {{"main.rc", "STRINGTABLE BEGIN\n 1 \"no end\n END\n"}},
      "main.rc", 2, "unterminated text"},
@@ -363,6 +369,7 @@ TEST_F(rcc_fixture, good_script_writes_sorted_escaped_table_and_depfile)
           "  9, \"say \"\"hi\"\" \\\"twice\\\"\"\n"
           "  3 \"back\\\\slash\\ttab\\nline ?\?= done\"\n"
           "  300 \"\"\n"
+          "  724 \"UK \xA3" "3,195 \x93list\x94 \x80" "1 caf\xE9\"\n"
           "}\n");
     write("pics/s.bmp", make_bmp(37, 5));
 
@@ -381,6 +388,9 @@ TEST_F(rcc_fixture, good_script_writes_sorted_escaped_table_and_depfile)
     ASSERT_NE(s300, std::string::npos) << src;
     EXPECT_LT(s3, s9);
     EXPECT_LT(s9, s300);
+    // Windows-1252 text passes byte for byte: the pound sign is 0xA3, the
+    // curly quotes 0x93 and 0x94, the euro 0x80.
+    EXPECT_NE(src.find("{724, \"UK \\2433,195 \\223list\\224 \\2001 caf\\351\"}"), std::string::npos) << src;
 
     EXPECT_NE(src.find("{0, \"&File\", 0, 0x0000},\n"
                        "    {1, \"Open\", 601, 0x0000},\n"

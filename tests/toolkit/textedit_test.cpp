@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -390,6 +391,59 @@ TEST_F(TextEditTest, TellsHowFarItsTextReaches)
     EXPECT_EQ(tk_te_text_width(te), wide);
     tk_te_scroll_pixels(te, -100000);
     EXPECT_EQ(tk_te_h_origin(te), wide - width);
+}
+
+} // namespace
+
+namespace {
+
+// The program's texts are Windows-1252: the pound sign is the byte 0xA3 and
+// the euro 0x80, where Latin-1 has only a control. Each must reach the
+// screen as its own glyph, not as the '?' of a failed conversion, nothing,
+// or a letter it resembles, and read back as the byte it was.
+class AnsiTextTest : public TextEditTest {
+protected:
+    // The dark pixels of one line shown alone in a fresh object, as a mask
+    // of the object's inside.
+    std::vector<bool> ink_of(const char* text)
+    {
+        tk_clear(task, COLOR_WHITE);
+        rect r;
+        tk_rect_set(&r, 10, 40, 200, 80);
+        const font_desc font = tk_font_make(FONT_FAMILY_HELVETICA, FONT_STYLE_PLAIN, 18);
+        const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+        tk_te_append(te, text);
+        tk_test_process_events();
+        char back[16];
+        EXPECT_STREQ(tk_te_get_line(te, 0, back, sizeof back), text);
+        const tk_image img = tk_test_grab(task);
+        std::vector<bool> mask;
+        for (int y = r.top + 3; y < r.bottom - 3; ++y)
+            for (int x = r.left + 3; x < r.right - 3; ++x)
+                mask.push_back((img.at(x, y) & 0xFF) < 0x80);
+        tk_te_destroy(te);
+        return mask;
+    }
+    static int count(const std::vector<bool>& mask) { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
+};
+
+TEST_F(AnsiTextTest, PoundAndEuroSignsShowAsTheirOwnGlyphs)
+{
+    struct sign {
+        const char* text;
+        const char* digits;                // the same text without its sign
+        std::vector<const char*> not_like; // what a wrong conversion would show
+    };
+    const sign signs[] = {
+        {"\xA3" "575", "575", {"?575", "L575", "E575", "#575"}},
+        {"\x80" "100", "100", {"?100", "C100", "E100"}},
+    };
+    for (const sign& s : signs) {
+        const std::vector<bool> ink = ink_of(s.text);
+        EXPECT_GT(count(ink), count(ink_of(s.digits)) + 10) << "no sign drawn before " << s.digits;
+        for (const char* other : s.not_like)
+            EXPECT_NE(ink, ink_of(other)) << "\"" << s.text << "\" shows as \"" << other << "\"";
+    }
 }
 
 } // namespace

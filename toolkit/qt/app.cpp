@@ -138,7 +138,7 @@ std::int16_t app_about_box_id()
 
 QString app_name()
 {
-    return QString::fromLatin1(settings.app_name.c_str());
+    return text_of(settings.app_name.c_str(), -1);
 }
 
 void build_menu_bar(QMenuBar& bar, window_rec& w, std::int16_t menu_id)

@@ -328,7 +328,7 @@ char* tk_ctl_get_text(win_id ctl, char* buf, int size)
         t = combo->currentText();
     else if (auto* box = qobject_cast<QListWidget*>(w); box != nullptr && box->currentItem() != nullptr)
         t = box->currentItem()->text();
-    const QByteArray bytes = t.toLatin1();
+    const QByteArray bytes = tkqt::bytes_of(t);
     const std::size_t n = std::min(static_cast<std::size_t>(bytes.size()), static_cast<std::size_t>(size) - 1);
     std::memcpy(buf, bytes.constData(), n);
     buf[n] = '\0';
@@ -454,7 +454,7 @@ tk_slist* tk_list_get_selection(win_id ctl)
         return nullptr;
     const int count = list_count(l);
     for (int i = 0; i < count; ++i) {
-        if (list_selected(l, i) && !tk_slist_add(selection, list_text(l, i).toLatin1().constData(), i)) {
+        if (list_selected(l, i) && !tk_slist_add(selection, tkqt::bytes_of(list_text(l, i)).constData(), i)) {
             tk_slist_destroy(selection);
             return nullptr;
         }

@@ -59,7 +59,7 @@ void show_box(tk_message_kind kind, const std::string& text)
                     tkqt::app_name(), QString(), QMessageBox::Ok, parent);
     // A '<' in a message is a character, never markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromLatin1(text.c_str()));
+    box.setText(tkqt::text_of(text.c_str(), -1));
     tkqt::run_modal(box);
 }
 
@@ -133,7 +133,7 @@ void show_banner(const std::string& text)
             "QLabel { background: #ffffe1; color: black; border: 1px solid #808080; padding: 4px 10px; }"));
         task->frame->installEventFilter(new banner_follower(banner));
     }
-    banner->setText(QString::fromLatin1(text.c_str()));
+    banner->setText(tkqt::text_of(text.c_str(), -1));
     banner_place();
     banner->show();
     // A new banner takes the place of the one before, for its own time.
@@ -197,5 +197,5 @@ void tkqt::set_message_sink(tk_message_sink sink)
 
 std::string tkqt::banner_shown()
 {
-    return banner != nullptr && banner->isVisible() ? banner->text().toLatin1().toStdString() : std::string();
+    return banner != nullptr && banner->isVisible() ? tkqt::bytes_of(banner->text()).toStdString() : std::string();
 }

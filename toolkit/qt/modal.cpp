@@ -1,6 +1,7 @@
 // Modal dialogs of the toolkit (About box, message boxes, page setup) all
 // run here, so that a test can stand in for the person answering them.
 #include "toolkit/qt/test_hooks.h"
+#include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/tk_qt.h"
 
 #include "toolkit/tk_dialog.h"
@@ -34,7 +35,7 @@ bool run_modal(QDialog& dialog)
     running.push_back(&self);
     bool accepted = false;
     if (modal_hook != nullptr) {
-        const QByteArray title = dialog.windowTitle().toLatin1();
+        const QByteArray title = bytes_of(dialog.windowTitle());
         hooked = &dialog;
         accepted = modal_hook(title.constData());
         hooked = nullptr;

@@ -4,6 +4,7 @@
 // text reaches the paper (or the file) as text and lines as lines, on a
 // printer and in a PDF file alike.
 #include "toolkit/core/pdf_info.h"
+#include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_print.h"
@@ -115,7 +116,7 @@ QPrinter& print_printer(tk_print_record& rec)
 // "name (2).pdf", "name (3).pdf", ...
 QString print_file_name(const QDir& folder, const char* title)
 {
-    QString name = QString::fromLatin1(title != nullptr ? title : "").trimmed();
+    QString name = tkqt::text_of(title, -1).trimmed();
     for (QChar& c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
             c = QLatin1Char('_');
@@ -317,7 +318,7 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_
     rec->info_creator = info != nullptr ? text(info->creator) : "";
     // The queue lists the job by its name; a file has no queue, and its
     // title is the document's.
-    printer.setDocName(QString::fromLatin1(rec->to_pdf ? doc_title : text(title)));
+    printer.setDocName(tkqt::text_of(rec->to_pdf ? doc_title : text(title), -1));
     printer.setCreator(QString::fromLatin1(rec->info_creator.c_str()));
     printer.setFullPage(true);
     printer.setResolution(page_dpi);

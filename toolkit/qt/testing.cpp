@@ -398,7 +398,7 @@ std::vector<std::string> tk_test_modal_items(int list)
     std::vector<std::string> items;
     if (const QComboBox* box = hooked_list(list))
         for (int i = 0; i < box->count(); ++i)
-            items.push_back(box->itemText(i).toLatin1().toStdString());
+            items.push_back(tkqt::bytes_of(box->itemText(i)).toStdString());
     return items;
 }
 

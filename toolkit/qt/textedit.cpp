@@ -2,6 +2,7 @@
 // placed in a window's client area. The widget scrolls itself; the object
 // keeps the numbers its callers rely on (lines, origins, the rectangle as
 // last set) and reports every change of the view through its callback.
+#include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/te_record.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
@@ -112,7 +113,7 @@ bool tk_te_append(te_id te, const char* text)
     if (rec->suspended) {
         if (rec->has_pending)
             rec->pending += QChar::ParagraphSeparator;
-        rec->pending += QString::fromLatin1(text);
+        rec->pending += tkqt::text_of(text, -1);
         rec->has_pending = true;
         return true;
     }
@@ -123,7 +124,7 @@ bool tk_te_append(te_id te, const char* text)
         cursor.movePosition(QTextCursor::End);
         if (rec->has_text)
             cursor.insertBlock();
-        cursor.insertText(QString::fromLatin1(text));
+        cursor.insertText(tkqt::text_of(text, -1));
         rec->has_text = true;
         rec->extent = -1;
         te_hold_h_range(*rec);
@@ -325,7 +326,7 @@ char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size)
         tkqt::refuse();
         return nullptr;
     }
-    const QByteArray text = rec->edit->document()->findBlockByNumber(line).text().toLatin1();
+    const QByteArray text = tkqt::bytes_of(rec->edit->document()->findBlockByNumber(line).text());
     const auto n = std::min<qsizetype>(text.size(), size - 1);
     std::memcpy(buf, text.constData(), static_cast<std::size_t>(n));
     buf[n] = '\0';

@@ -4,6 +4,7 @@
 // window's widgets and images, so the table lives here, not in core/.
 #pragma once
 
+#include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_types.h"
@@ -116,10 +117,6 @@ void focus_first(win_id frame);
 // back to `opener` when it can still take it, else to the first tab stop of
 // the document window or dialog now in front, else of the task window.
 void focus_return(QWidget* opener);
-
-// A text of the calling code (bytes, Latin-1), all of it when len < 0, else
-// at most len bytes and never past its end.
-QString text_of(const char* text, int len);
 
 // Fills the task window's menu bar from MENU resource `menu_id` and keeps
 // its items by command number; choosing one sends E_COMMAND.

@@ -16,15 +16,6 @@
 
 namespace tkqt {
 
-QString text_of(const char* text, int len)
-{
-    if (text == nullptr)
-        return QString();
-    if (len < 0)
-        return QString::fromLatin1(text);
-    return QString::fromLatin1(text, static_cast<qsizetype>(strnlen(text, static_cast<std::size_t>(len))));
-}
-
 QWidget* client_widget(win_id win)
 {
     window_rec* w = checked_window(win);
@@ -166,7 +157,7 @@ char* tk_win_get_title(win_id win, char* buf, int size)
     const window_rec* w = checked_window(win);
     if (w == nullptr || buf == nullptr || size < 1)
         return nullptr;
-    const QByteArray t = w->frame != nullptr ? w->frame->windowTitle().toLatin1() : QByteArray();
+    const QByteArray t = w->frame != nullptr ? tkqt::bytes_of(w->frame->windowTitle()) : QByteArray();
     const std::size_t n = std::min(static_cast<std::size_t>(t.size()), static_cast<std::size_t>(size) - 1);
     std::memcpy(buf, t.constData(), n);
     buf[n] = '\0';
@@ -227,7 +218,7 @@ tk_slist* tk_win_list()
     std::vector<std::pair<win_id, QByteArray>> live;
     for (const win_id id : tkqt::live_windows()) {
         const tkqt::window_rec& w = *tkqt::find_window(id);
-        live.emplace_back(id, w.frame != nullptr ? w.frame->windowTitle().toLatin1() : QByteArray());
+        live.emplace_back(id, w.frame != nullptr ? tkqt::bytes_of(w.frame->windowTitle()) : QByteArray());
     }
     for (const auto& [id, title] : live)
         tk_slist_add(list, title.constData(), id);

@@ -56,9 +56,35 @@ void skip_space(rcc_lexer& lx)
     }
 }
 
+// Texts are in Windows-1252, the ANSI code page the program's strings were
+// written in: one byte a character, so the 256-byte load buffers hold what
+// they always held. Five bytes of the upper half name no character there.
+bool ansi_undefined(unsigned char c)
+{
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+// A script saved as UTF-8 would pass byte by byte as Windows-1252 and show
+// "Â£" for "£": a lead byte followed by the continuation bytes it announces
+// is taken for that mistake.
+bool looks_like_utf8(const std::string& s, std::size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(s[at]);
+    const std::size_t follow = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
+                               : lead >= 0xF0 && lead <= 0xF4                                   ? 3
+                                                                                                 : 0;
+    if (follow == 0 || at + follow >= s.size())
+        return false;
+    for (std::size_t i = 1; i <= follow; ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[at + i]);
+        if (c < 0x80 || c > 0xBF)
+            return false;
+    }
+    return true;
+}
+
 // A quoted text: "" stands for one quote; \" \\ \t \n are the escapes.
-// Only printable ASCII and tabs may appear, since the toolkit's fonts and
-// the 256-byte load buffers of the program expect single-byte ASCII.
+// Printable characters of Windows-1252 and tabs may appear.
 std::string read_text(rcc_lexer& lx)
 {
     const std::string& s = lx.source;
@@ -87,7 +113,7 @@ std::string read_text(rcc_lexer& lx)
             default:
                 if (static_cast<unsigned char>(e) >= 0x80)
                     throw rcc_error(lx.file, lx.line,
-                                    "non-ASCII byte " + byte_hex(static_cast<unsigned char>(e))
+                                    "unknown escape \\ before byte " + byte_hex(static_cast<unsigned char>(e))
                                         + " in text");
                 throw rcc_error(lx.file, lx.line,
                                 std::string("unknown escape \\") + (e >= ' ' ? e : '?')
@@ -96,8 +122,11 @@ std::string read_text(rcc_lexer& lx)
             lx.pos += 2;
             continue;
         }
-        if (c >= 0x80)
-            throw rcc_error(lx.file, lx.line, "non-ASCII byte " + byte_hex(c) + " in text");
+        if (c >= 0x80 && ansi_undefined(c))
+            throw rcc_error(lx.file, lx.line, "byte " + byte_hex(c) + " names no Windows-1252 character");
+        if (c >= 0x80 && looks_like_utf8(s, lx.pos))
+            throw rcc_error(lx.file, lx.line, "UTF-8 sequence at byte " + byte_hex(c)
+                                                  + " in text: scripts are in Windows-1252");
         if (c < 0x20 && c != '\t')
             throw rcc_error(lx.file, lx.line, "control byte " + byte_hex(c) + " in text");
         if (c == 0x7F)
