@@ -51,7 +51,9 @@ bool kiosk_timer_event(std::int32_t timer)
         return false;
     if (kiosk && !tk_pointer_hidden() && tk_pointer_still_ms() >= KIOSK_POINTER_REST_MS)
         tk_pointer_hide();
-    if (idle_timeout_s > 0 && tk_input_idle_ms() >= std::int64_t{idle_timeout_s} * 1000)
+    // An untouched show runs round on its timer: only a show that someone
+    // used since its last fresh start has anything to start afresh from.
+    if (idle_timeout_s > 0 && tk_input_acted() && tk_input_idle_ms() >= std::int64_t{idle_timeout_s} * 1000)
         kiosk_restart();
     return true;
 }
@@ -65,11 +67,17 @@ void kiosk_restart()
     // A dialog left open (the About box, a message, the page setup) goes
     // too: its loop ends once this timer event is handled.
     tk_modal_cancel_all();
+    tk_popups_close();
     reviews_close_all();
     docs_close_all();
-    for (std::int16_t button : {MAIN_BUTTON_INFO, MAIN_BUTTON_QUESTIONS, MAIN_BUTTON_REVIEWS})
+    // A press still held (the pointer down on Next all through the spell)
+    // ends too.
+    for (std::int16_t button : {MAIN_BUTTON_PREVIOUS, MAIN_BUTTON_EXIT, MAIN_BUTTON_NEXT, MAIN_BUTTON_INFO,
+                                MAIN_BUTTON_QUESTIONS, MAIN_BUTTON_REVIEWS})
         main_button_set(button, UP);
     slides_restart();
+    // The documents gave the focus back to the buttons that opened them.
+    main_toolbar_focus_start();
     tk_input_idle_restart();
 }
 

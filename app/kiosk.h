@@ -30,13 +30,16 @@ void kiosk_start();
 void kiosk_stop();
 std::int32_t kiosk_watch_timer_get(); // 0 while none runs
 // The task window's E_TIMER: true when it was the watch's timer, which
-// hides the resting pointer and starts afresh after the idle timeout.
+// hides the resting pointer and, once the program was used (a key, a click,
+// a touch), starts afresh after the idle timeout.
 bool kiosk_timer_event(std::int32_t timer);
 
-// Cancels any modal dialog, closes every document window and reviews
-// dialog, brings the main toolbar's buttons up and shows the first slide
-// with a new slide timer: the task window as a fresh start shows it. Waits
-// while a print job runs.
+// The fresh start: cancels any modal dialog, closes every menu, document
+// window and reviews dialog, brings the main toolbar's buttons up, shows the
+// first slide with a new slide timer and puts the focus on Next: the task
+// window as a new start shows it, in every pixel. Whatever a visitor can
+// leave behind is undone here and nowhere else. Waits while a print job
+// runs.
 void kiosk_restart();
 // Exit and the task window's close: the end of the program, or in kiosk
 // mode a fresh start of the show.

@@ -15,8 +15,8 @@ constexpr std::array<tk_option, 2> options = {{
      "Runs unattended on a show stand: the window fills the screen without a frame, the pointer hides while it "
      "rests, Exit and the window's close start the show afresh, Ctrl+Shift+Q ends the program."},
     {"idle-timeout", tk_option_kind::seconds,
-     "After SECONDS without mouse or key input, closes every document and starts the show afresh; 0 never. "
-     "120 in kiosk mode, else 0."},
+     "Once the program was used, after SECONDS without mouse or key input, closes every document and starts the "
+     "show afresh; 0 never. 120 in kiosk mode, else 0."},
 }};
 
 } // namespace

@@ -28,6 +28,13 @@ win_id main_toolbar_get() { return main_toolbar; }
 
 void main_toolbar_reset() { main_toolbar = NULL_WIN; }
 
+void main_toolbar_focus_start()
+{
+    if (main_toolbar == NULL_WIN || !tk_win_is_valid(main_toolbar))
+        return;
+    tk_win_set_focus(toolbar_get_ctl_window(main_toolbar, MAIN_BUTTON_NEXT));
+}
+
 void main_button_set(std::int16_t button, std::int16_t state)
 {
     // Without a toolbar (never made, or gone with the task window) there is

@@ -38,5 +38,9 @@ win_id main_toolbar_get();
 // Forgets the toolbar, as a new task window finds none.
 void main_toolbar_reset();
 
+// Puts the keyboard focus where a start of the show has it: on Next, so that
+// Space and Return step the show on. Nothing without a toolbar.
+void main_toolbar_focus_start();
+
 // Shows `state` on a button without a notice; nothing without a toolbar.
 void main_button_set(std::int16_t button, std::int16_t state);

@@ -82,6 +82,7 @@ static void task_create(win_id win)
     print_record_create();
     caption_create(win);
     main_toolbar_create(win);
+    main_toolbar_focus_start();
     caption_show(win);
     task_keys(win);
     kiosk_start();

@@ -16,3 +16,5 @@ win_id tk_dlg_create_res(std::int16_t type, std::int16_t res_id, std::int32_t ev
 // page setup), as its Cancel button would: each returns to its caller as
 // cancelled once the handler that called this has returned.
 void tk_modal_cancel_all();
+// Closes every menu and opened list that is up, as Escape would.
+void tk_popups_close();

@@ -15,8 +15,14 @@ std::int64_t tk_input_idle_ms();
 // The same for the pointer's movement alone.
 std::int64_t tk_pointer_still_ms();
 // Counts the idle time afresh from now, as input would, so that a program
-// that acted on a quiet spell waits for a whole new one.
+// that acted on a quiet spell waits for a whole new one; forgets the acts
+// below.
 void tk_input_idle_restart();
+// Whether the user pressed a key or a mouse button, turned the wheel or
+// touched the screen, in any window, since the idle time was last counted
+// afresh (or since the start). The pointer's movement and a key's release
+// keep the idle time short but are no act: they change nothing.
+bool tk_input_acted();
 
 // Hides the mouse pointer over every window until it next moves.
 void tk_pointer_hide();

@@ -66,12 +66,14 @@ TEST_F(KeyboardTest, TabWalksTheMainToolbarLeftToRightAndShiftTabBack)
 {
     const std::vector<std::int16_t> order = {MAIN_BUTTON_PREVIOUS, MAIN_BUTTON_EXIT, MAIN_BUTTON_NEXT,
                                              MAIN_BUTTON_INFO, MAIN_BUTTON_QUESTIONS, MAIN_BUTTON_REVIEWS};
-    EXPECT_EQ(tk_win_focus(), main_button(MAIN_BUTTON_PREVIOUS)) << "the show opens with its first button focused";
-    for (std::size_t i = 1; i <= order.size() * 2; ++i) {
+    // Space and Return step the show on from the start.
+    constexpr std::size_t next_at = 2;
+    EXPECT_EQ(tk_win_focus(), main_button(MAIN_BUTTON_NEXT)) << "the show opens with Next focused";
+    for (std::size_t i = next_at + 1; i <= next_at + order.size() * 2; ++i) {
         type("Tab");
         EXPECT_EQ(tk_win_focus(), main_button(order[i % order.size()])) << "Tab " << i;
     }
-    for (std::size_t i = order.size() * 2; i-- > 0;) {
+    for (std::size_t i = next_at + order.size() * 2; i-- > next_at;) {
         type("Shift+Tab");
         EXPECT_EQ(tk_win_focus(), main_button(order[i % order.size()])) << "Shift+Tab back to " << i;
     }

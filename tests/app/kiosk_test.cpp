@@ -49,6 +49,40 @@ protected:
         ASSERT_EQ(slide_index_get(), 2);
     }
 
+    // Every pixel of the task window, children included, as the new start
+    // showed it.
+    void expect_as_new_start() const
+    {
+        const tk_image now = tk_test_grab(task);
+        ASSERT_EQ(now.width, fresh.width);
+        ASSERT_EQ(now.height, fresh.height);
+        int differ = 0;
+        int first_x = -1;
+        int first_y = -1;
+        for (int y = 0; y < now.height; ++y)
+            for (int x = 0; x < now.width; ++x)
+                if (now.at(x, y) != fresh.at(x, y) && differ++ == 0) {
+                    first_x = x;
+                    first_y = y;
+                }
+        EXPECT_EQ(differ, 0) << "pixels unlike the new start, the first at " << first_x << "," << first_y;
+    }
+
+    // Lets the show run on its own for `rounds` whole rounds from slide
+    // `from`, each slide 20 seconds, and checks each step: the next slide
+    // in turn, never a fresh start back to the first.
+    void expect_rounds_untouched(int rounds, std::int16_t from)
+    {
+        std::int16_t expected = from;
+        for (int step = 0; step < rounds * SLIDE_COUNT; ++step) {
+            tk_test_advance_clock(SLIDE_INTERVAL_MS);
+            expected = static_cast<std::int16_t>((expected + 1) % SLIDE_COUNT);
+            ASSERT_EQ(slide_index_get(), expected) << "step " << step;
+            ASSERT_EQ(caption_index_get(), 2 * expected);
+        }
+        EXPECT_EQ(tk_test_timer_count(), 2) << "the slide timer and the watch, no more";
+    }
+
     // The task window as a fresh start shows it.
     void expect_fresh_start()
     {
@@ -66,15 +100,10 @@ protected:
         EXPECT_EQ(line_of(caption(), 0), string_resource(CAPTION_FIRST_STRING));
         EXPECT_NE(slide_timer_get(), 0);
         EXPECT_EQ(tk_test_timer_count(), 2) << "the slide timer and the watch, no more";
-        // Below the toolbar band the window shows what it showed at the start.
-        const tk_image now = tk_test_grab(task);
-        ASSERT_EQ(now.width, fresh.width);
-        ASSERT_EQ(now.height, fresh.height);
-        int differ = 0;
-        for (int y = 40; y < now.height; ++y)
-            for (int x = 0; x < now.width; ++x)
-                differ += now.at(x, y) != fresh.at(x, y);
-        EXPECT_EQ(differ, 0) << "pixels unlike the fresh start";
+        EXPECT_EQ(tk_win_focus(), main_button(MAIN_BUTTON_NEXT)) << "the focus starts on Next";
+        // The window shows what it showed at the start, toolbar and focus
+        // mark included.
+        expect_as_new_start();
         // The show's timer starts anew: the next slide 20 seconds on.
         tk_test_advance_clock(SLIDE_INTERVAL_MS - 1);
         EXPECT_EQ(slide_index_get(), 0);
@@ -92,6 +121,46 @@ TEST_F(KioskTest, FillsTheScreenWithoutAFrame)
     rect caption_area{};
     tk_te_get_rect(caption(), &caption_area);
     EXPECT_EQ(caption_area.bottom, client.bottom - 3);
+}
+
+// The attract loop: nobody touched the stand, so there is nothing to start
+// afresh from, and the whole round reaches the aisle again and again.
+TEST_F(KioskTest, UntouchedShowRunsEverySlideRoundAfterRound)
+{
+    expect_rounds_untouched(3, 0);
+    expect_as_new_start();
+}
+
+TEST_F(KioskTest, UntouchedShowRunsRoundsWithAShortIdleTimeout)
+{
+    kiosk_configure(true, 5);
+    kiosk_start();
+    expect_rounds_untouched(2, 0);
+}
+
+// A pointer nudged by a passer-by changes nothing on the screen: it keeps
+// the spell from ending but is no use of the program.
+TEST_F(KioskTest, PointerMovedAloneStartsNothingAfresh)
+{
+    tk_test_advance_clock(3 * SLIDE_INTERVAL_MS);
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{300, 300});
+    tk_test_mouse(task, E_MOUSE_MOVE, pnt{310, 305});
+    expect_rounds_untouched(1, 3);
+}
+
+// Used once, then left: one fresh start after the spell, equal in every
+// pixel to the new start, and after it the loop runs untouched again.
+TEST_F(KioskTest, UsedOnceThenLeftGetsExactlyOneFreshStart)
+{
+    tk_test_advance_clock(2 * SLIDE_INTERVAL_MS);
+    press(MAIN_BUTTON_NEXT);
+    ASSERT_EQ(slide_index_get(), 3);
+    tk_test_advance_clock(IDLE_MS - KIOSK_WATCH_MS);
+    EXPECT_EQ(slide_index_get(), 3 + (IDLE_MS - KIOSK_WATCH_MS) / SLIDE_INTERVAL_MS) << "too early";
+    tk_test_advance_clock(KIOSK_WATCH_MS);
+    EXPECT_EQ(slide_index_get(), 0);
+    expect_as_new_start();
+    expect_rounds_untouched(2, 0);
 }
 
 TEST_F(KioskTest, QuietSpellClosesEverythingAndStartsTheShowAfresh)

@@ -20,6 +20,12 @@ namespace {
 
 std::int64_t last_input = 0;
 std::int64_t last_move = 0;
+// A key or button pressed, the wheel turned or the screen touched since the
+// idle time was last counted afresh. The pointer moved alone changes
+// nothing, and a key's release may belong to a press given to another
+// program (the Return that started this one): both only tell that someone
+// is there.
+bool acted = false;
 QPointF last_pointer(-1e9, -1e9);
 bool pointer_hidden = false;
 struct key_binding {
@@ -101,13 +107,20 @@ public:
             break;
         }
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
+        case QEvent::TouchBegin:
+            acted = true;
+            last_input = tkcore::timers_clock();
+            break;
+        case QEvent::MouseButtonRelease:
         case QEvent::KeyRelease:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
             last_input = tkcore::timers_clock();
             break;
         case QEvent::KeyPress: {
+            acted = true;
             last_input = tkcore::timers_clock();
             const auto* ke = static_cast<QKeyEvent*>(ev);
             if (!keys_are_ours())
@@ -137,6 +150,7 @@ void watch_input()
     watch = new input_watch(qApp);
     qApp->installEventFilter(watch);
     last_input = last_move = tkcore::timers_clock();
+    acted = false;
 }
 
 } // namespace tkqt
@@ -149,6 +163,12 @@ std::int64_t tk_input_idle_ms()
 void tk_input_idle_restart()
 {
     tkqt::last_input = tkcore::timers_clock();
+    tkqt::acted = false;
+}
+
+bool tk_input_acted()
+{
+    return tkqt::acted;
 }
 
 std::int64_t tk_pointer_still_ms()

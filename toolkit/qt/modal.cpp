@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QPointer>
 
 #include <vector>
@@ -69,5 +70,19 @@ void tk_modal_cancel_all()
         m->cancelled = true;
         if (m->dialog != nullptr)
             m->dialog->reject();
+    }
+}
+
+void tk_popups_close()
+{
+    // A submenu lies over its menu: each close uncovers the next. A popup
+    // that will not close (none of ours) must not hold the caller here.
+    for (int left = 64; left > 0; --left) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr)
+            return;
+        popup->close();
+        if (QApplication::activePopupWidget() == popup)
+            return;
     }
 }
