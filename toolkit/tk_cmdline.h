@@ -1,5 +1,8 @@
 // The program's command line, read before any window opens, so that
-// --help and --version work without a display.
+// --help, --version and a refused line need no display. The options of
+// Qt's own applications (-platform, -display, -style, -session ...) are
+// passed over here and taken by the application object as it starts,
+// which reads the rest once more.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +30,9 @@ struct tk_program_info {
 // code 0; an unknown option, a value missing, given to a flag or out of
 // range, or any argument that is not an option, prints one line naming
 // it to stderr and ends the process with exit code 2. Otherwise it returns
-// and tk_cmdline_flag and tk_cmdline_seconds answer.
+// and tk_cmdline_flag and tk_cmdline_seconds answer. argv must live as long
+// as the program (main's own does): the application object is made from
+// it. The program's command names it in every message of the toolkit.
 void tk_cmdline_parse(int argc, char** argv, const tk_program_info& program, const tk_option* options, int count);
 
 // Whether the last good command line held the option.

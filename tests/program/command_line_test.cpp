@@ -1,5 +1,6 @@
 // The command line of the program, read before any window opens: run with
-// no display at all, so that a test that got as far as the display fails.
+// no display at all, so that a test that got as far as the display fails;
+// and Qt's own options, which the application object takes as it starts.
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -67,5 +68,37 @@ const refused_case refused[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(command_line, Refused, testing::ValuesIn(refused));
+
+// Qt's own options stand beside the program's: passed over while the
+// program's are read without a display, taken by the application object.
+TEST(CommandLine, QtOptionsPassOverWithoutADisplay)
+{
+    for (const char* args : {"-platform offscreen --version", "--version -style fusion",
+                             "-session x -reverse --version", "--platform offscreen --version"}) {
+        const program_run run = run_program(no_display, args);
+        EXPECT_EQ(run.exit_code, 0) << args;
+        EXPECT_EQ(run.out, "tav3demo 3.0\n") << args;
+        EXPECT_EQ(run.err, "") << args;
+    }
+}
+
+TEST(CommandLine, QtTakesItsOwnOptionsAsTheProgramStarts)
+{
+    // The program runs until the time-out ends it (exit 124): Qt took each
+    // of these, and the program's second reading found nothing left over.
+    for (const char* args : {"-style fusion", "-session x", "-platform offscreen -reverse", "-style=fusion --kiosk"}) {
+        const program_run run = run_program("QT_QPA_PLATFORM=offscreen timeout 2", args);
+        EXPECT_EQ(run.exit_code, 124) << args << ": " << run.err;
+        EXPECT_EQ(run.err.find("Unknown option"), std::string::npos) << args << ": " << run.err;
+    }
+}
+
+TEST(CommandLine, WhatQtDidNotTakeIsRefusedOnceItStarted)
+{
+    // -display belongs to the X11 platform: the offscreen one leaves it.
+    const program_run run = run_program("QT_QPA_PLATFORM=offscreen timeout 5", "-display :5");
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.err.find("tav3demo: Unknown option 'display'. See tav3demo --help.\n"), std::string::npos) << run.err;
+}
 
 } // namespace

@@ -31,17 +31,21 @@ app_settings settings;
 std::map<std::int32_t, std::intptr_t> attributes;
 bool quit_allowed = false;
 
-// QApplication keeps a reference to argc for its whole life.
-int qt_argc = 1;
-char qt_arg0[] = "tav3demo";
-char* qt_argv[] = {qt_arg0, nullptr};
+// Without a command line (the tests): one of no words but the program's.
+// QApplication keeps a reference to the count for its whole life.
+int bare_argc = 1;
+char bare_arg0[] = "";
+char* bare_argv[] = {bare_arg0, nullptr};
 
 void prepare_application(QApplication& app)
 {
+    if (const char* command = program_command())
+        QCoreApplication::setApplicationName(QString::fromLocal8Bit(command));
     // One widget style everywhere, so native controls look the same on
-    // every platform.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    // every platform, unless the user asked for another with -style.
+    if (!command_line_names_style())
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(fusion);
     // Message boxes come and go before and after the task window; only the
     // task window's end finishes the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -82,7 +86,10 @@ QApplication* start_application(const char* platform)
         return app;
     if (platform != nullptr && platform[0] != '\0')
         qputenv("QT_QPA_PLATFORM", platform);
-    QApplication* app = make_application(qt_argc, qt_argv);
+    int* argc = command_line_count();
+    QApplication* app = argc != nullptr ? make_application(*argc, command_line_words())
+                                        : make_application(bare_argc, bare_argv);
+    command_line_reread();
     prepare_application(*app);
     apply_app_icon();
     watch_input();

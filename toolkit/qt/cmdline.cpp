@@ -1,21 +1,96 @@
-// The command line, read with Qt's parser before the application object
-// exists: nothing of it needs a display.
+// The command line, read twice. First before the application object
+// exists, passing over the options Qt takes itself, so that --help,
+// --version and every refusal need no display. Then again once Qt has made
+// its application object and taken its own options off the line, so that
+// nothing Qt did not take passes unnoticed: the second reading is the one
+// that counts, with the same messages and exit codes.
+#include "toolkit/qt/window_table.h"
 #include "toolkit/tk_cmdline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
+// The line as the program was started, kept for the application object,
+// which holds a reference to the count for its whole life and takes its
+// own options out of the words.
+struct command_line {
+    int argc = 0;
+    char** argv = nullptr;
+    tk_program_info program{};
+    std::vector<tk_option> options;
+    bool names_style = false;
+};
+command_line line;
+
 // What the last good command line gave, by option name.
 std::map<std::string, std::int32_t> given;
+
+// The options of Qt's application object and its X11 platform, which it
+// takes off the command line itself (-name VALUE or -name=VALUE; a second
+// dash is allowed), and whether each takes a value.
+struct qt_option {
+    const char* name;
+    bool takes_value;
+};
+constexpr qt_option qt_options[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},   {"qwindowtitle", true},  {"session", true},
+    {"display", true},    {"geometry", true},           {"style", true},         {"stylesheet", true},
+    {"name", true},       {"title", true},              {"visual", true},        {"ncols", true},
+    {"reverse", false},   {"widgetcount", false},       {"nograb", false},       {"dograb", false},
+    {"sync", false},      {"cmap", false},
+};
+
+// The Qt option a word starts, or null.
+const qt_option* qt_option_of(const QString& word, bool* value_attached)
+{
+    if (!word.startsWith('-') || word == "-" || word == "--")
+        return nullptr;
+    QString name = word.mid(word.startsWith("--") ? 2 : 1);
+    const qsizetype equals = name.indexOf('=');
+    *value_attached = equals >= 0;
+    if (equals >= 0)
+        name.truncate(equals);
+    for (const qt_option& o : qt_options)
+        if (name == QLatin1String(o.name))
+            return &o;
+    return nullptr;
+}
+
+QStringList without_qt_options(const QStringList& words)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        bool attached = false;
+        const qt_option* o = i > 0 ? qt_option_of(words[i], &attached) : nullptr;
+        if (o == nullptr) {
+            kept << words[i];
+            continue;
+        }
+        if (QLatin1String(o->name) == QLatin1String("style"))
+            line.names_style = true;
+        if (o->takes_value && !attached)
+            ++i;
+    }
+    return kept;
+}
+
+QString command_name()
+{
+    return QString::fromLocal8Bit(line.program.command != nullptr ? line.program.command : "");
+}
 
 [[noreturn]] void finish(std::FILE* stream, const QString& text, int code)
 {
@@ -24,10 +99,9 @@ std::map<std::string, std::int32_t> given;
     std::exit(code);
 }
 
-[[noreturn]] void refuse_line(const tk_program_info& program, const QString& what)
+[[noreturn]] void refuse_line(const QString& what)
 {
-    const QString command = QString::fromLocal8Bit(program.command);
-    finish(stderr, command + ": " + what + " See " + command + " --help.\n", 2);
+    finish(stderr, command_name() + ": " + what + " See " + command_name() + " --help.\n", 2);
 }
 
 // Whole seconds in range, written with digits alone, or -1.
@@ -40,48 +114,42 @@ std::int32_t seconds_of(const QString& text)
     return ok && value <= TK_OPTION_MAX_SECONDS ? value : -1;
 }
 
-} // namespace
-
-void tk_cmdline_parse(int argc, char** argv, const tk_program_info& program, const tk_option* options, int count)
+// Reads the words against the program's options: prints the help or the
+// version and exits, refuses the line and exits, or fills `given`.
+void read_words(const QStringList& words)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromLocal8Bit(program.description));
+    parser.setApplicationDescription(QString::fromLocal8Bit(line.program.description));
     const QCommandLineOption help(QStringList{"h", "help"}, "Shows this help and exits.");
     const QCommandLineOption version("version", "Shows the version and exits.");
     parser.addOption(help);
     parser.addOption(version);
-    for (int i = 0; options != nullptr && i < count; ++i) {
-        const tk_option& o = options[i];
+    for (const tk_option& o : line.options) {
         QCommandLineOption option(QString::fromLatin1(o.name), QString::fromLocal8Bit(o.help));
         if (o.kind == tk_option_kind::seconds)
             option.setValueName("SECONDS");
         parser.addOption(option);
     }
 
-    QStringList words;
-    for (int i = 0; argv != nullptr && i < argc; ++i)
-        words << QString::fromLocal8Bit(argv[i]);
-    if (words.isEmpty())
-        words << QString::fromLocal8Bit(program.command);
     if (!parser.parse(words))
-        refuse_line(program, parser.errorText());
+        refuse_line(parser.errorText());
     if (parser.isSet(help)) {
-        // Qt names the program from the application object, which does not
+        // Qt names the program from the application object, which need not
         // exist yet: the first line is written here.
         QString text = parser.helpText();
-        text = "Usage: " + QString::fromLocal8Bit(program.command) + " [options]" + text.mid(text.indexOf('\n'));
+        text = "Usage: " + command_name() + " [options]" + text.mid(text.indexOf('\n'));
+        text += "\nThe options of every Qt program are taken too, among them -platform NAME, -display DISPLAY,\n"
+                "-style STYLE and -session ID.\n";
         finish(stdout, text, 0);
     }
     if (parser.isSet(version))
-        finish(stdout, QString::fromLocal8Bit(program.command) + " " + QString::fromLocal8Bit(program.version) + "\n",
-               0);
+        finish(stdout, command_name() + " " + QString::fromLocal8Bit(line.program.version) + "\n", 0);
     if (!parser.positionalArguments().isEmpty())
-        refuse_line(program, "Unexpected argument '" + parser.positionalArguments().constFirst() + "'.");
+        refuse_line("Unexpected argument '" + parser.positionalArguments().constFirst() + "'.");
 
     given.clear();
-    for (int i = 0; options != nullptr && i < count; ++i) {
-        const tk_option& o = options[i];
+    for (const tk_option& o : line.options) {
         const QString name = QString::fromLatin1(o.name);
         if (!parser.isSet(name))
             continue;
@@ -90,10 +158,61 @@ void tk_cmdline_parse(int argc, char** argv, const tk_program_info& program, con
             const QString text = parser.value(name);
             value = seconds_of(text);
             if (value < 0)
-                refuse_line(program, "Bad value '" + text + "' for '--" + name + "': whole seconds from 0 to " +
-                                         QString::number(TK_OPTION_MAX_SECONDS) + " are wanted.");
+                refuse_line("Bad value '" + text + "' for '--" + name + "': whole seconds from 0 to " +
+                            QString::number(TK_OPTION_MAX_SECONDS) + " are wanted.");
         }
         given[o.name] = value;
+    }
+}
+
+} // namespace
+
+namespace tkqt {
+
+int* command_line_count()
+{
+    return line.argv != nullptr ? &line.argc : nullptr;
+}
+
+char** command_line_words()
+{
+    return line.argv;
+}
+
+const char* program_command()
+{
+    return line.program.command;
+}
+
+bool command_line_names_style()
+{
+    return line.names_style;
+}
+
+void command_line_reread()
+{
+    if (line.argv != nullptr)
+        read_words(QCoreApplication::arguments());
+}
+
+} // namespace tkqt
+
+void tk_cmdline_parse(int argc, char** argv, const tk_program_info& program, const tk_option* options, int count)
+{
+    line.program = program;
+    line.options.assign(options, options != nullptr && count > 0 ? options + count : options);
+    line.names_style = false;
+    line.argc = 0;
+    line.argv = nullptr;
+    QStringList words;
+    for (int i = 0; argv != nullptr && i < argc && argv[i] != nullptr; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    if (words.isEmpty())
+        words << command_name();
+    read_words(without_qt_options(words));
+    if (argv != nullptr && argc > 0 && argv[0] != nullptr) {
+        line.argc = argc;
+        line.argv = argv;
     }
 }
 

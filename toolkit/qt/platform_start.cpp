@@ -52,10 +52,11 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
         held.push_back(held_message{type, QByteArray(context.category), text});
         return;
     }
+    const char* command = program_command() != nullptr ? program_command() : "program";
     std::fprintf(stderr,
-                 "tav3demo: cannot open a window with %s; start it on a desktop, or under a virtual X server: "
-                 "Xvfb :99 & DISPLAY=:99 tav3demo\n",
-                 what_was_tried().constData());
+                 "%s: cannot open a window with %s; start it on a desktop, or under a virtual X server: "
+                 "Xvfb :99 & DISPLAY=:99 %s\n",
+                 command, what_was_tried().constData(), command);
     std::fflush(stderr);
     // Not exit(): the half-made application object must not be torn down.
     std::_Exit(1);

@@ -127,8 +127,18 @@ win_id create_task_window(event_handler eh, const tk_config& config, bool fill_s
 
 // ---- The application (app.cpp) --------------------------------------------
 
-// The Qt application, made once on the given platform (null: Qt's choice).
+// The Qt application, made once on the given platform (null: Qt's choice),
+// from the command line that tk_cmdline_parse read, if any.
 QApplication* start_application(const char* platform);
+// The command line of tk_cmdline_parse (cmdline.cpp): its count and words
+// for the application object (null when none was read); the program's name
+// (null when none was given); whether it names Qt's -style; and its second
+// reading, once the application object has taken Qt's options off it.
+int* command_line_count();
+char** command_line_words();
+const char* program_command();
+bool command_line_names_style();
+void command_line_reread();
 // Makes the application object, which opens the display; when none can be
 // opened, says so in one line and ends the process with exit code 1.
 QApplication* make_application(int& argc, char** argv);
