@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,96 @@ namespace {
 // the task window and a margin on the other sides.
 constexpr int CASCADE_TOP = 70;
 constexpr int CASCADE_MARGIN = 10;
+
+// Where each document window and dialog belongs: the rectangle the user, an
+// arrangement or its opening gave its frame (`home`), and the one it was
+// given last to keep it inside a smaller task window (`placed`). A frame
+// found anywhere but where it was placed was put there by someone else,
+// which makes that its new home.
+struct keep_record {
+    win_id win;
+    rect home;
+    rect placed;
+};
+std::vector<keep_record> keep_table;
+
+bool same_rect(const rect& a, const rect& b)
+{
+    return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
+keep_record& keep_of(win_id win, const rect& outer)
+{
+    for (keep_record& k : keep_table)
+        if (k.win == win) {
+            if (!same_rect(k.placed, outer))
+                k.home = k.placed = outer;
+            return k;
+        }
+    keep_table.push_back({win, outer, outer});
+    return keep_table.back();
+}
+
+// One axis of a frame at `pos` of length `size` brought inside lo..hi: a
+// document keeps its place and gives up size first, down to `least`, then
+// moves; it is never larger than the area. A dialog only moves.
+struct extent {
+    int pos;
+    int size;
+};
+
+extent keep_axis(int pos, int size, int lo, int hi, int least, bool shrink)
+{
+    if (shrink)
+        size = std::max(1, std::min(size, hi - lo));
+    pos = std::max(pos, lo);
+    if (pos + size > hi) {
+        if (shrink && hi - pos >= std::min(least, size))
+            size = hi - pos;
+        else
+            pos = std::max(lo, hi - size);
+    }
+    return {pos, size};
+}
+
+rect keep_fit(const rect& home, const rect& area, const frame_sides& f, bool shrink)
+{
+    const extent h = keep_axis(home.left, home.right - home.left, area.left, area.right,
+                               DOC_LEAST_WIDTH + f.left + f.right, shrink);
+    const extent v = keep_axis(home.top, home.bottom - home.top, area.top, area.bottom,
+                               DOC_LEAST_HEIGHT + f.top + f.bottom, shrink);
+    return rect{controls_px(v.pos), controls_px(h.pos), controls_px(v.pos + v.size), controls_px(h.pos + h.size)};
+}
+
+bool is_taken(const std::vector<rect>& taken, const rect& r)
+{
+    return std::any_of(taken.begin(), taken.end(), [&](const rect& t) { return same_rect(t, r); });
+}
+
+// A document window that the area's edges pushed onto another's rectangle
+// gives up a cascade step of its top and left edges instead, as often as it
+// takes, so that each stays visible and can be taken; never below a frame
+// that still shows its title and a strip of its client area.
+constexpr int KEEP_LEAST_CLIENT_W = 120;
+constexpr int KEEP_LEAST_CLIENT_H = 40;
+
+rect keep_apart(rect r, const std::vector<rect>& taken, const frame_sides& f)
+{
+    const int dh = std::max(1, static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H)));
+    const int dv = std::max(1, static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V)));
+    const int least_w = std::min(r.right - r.left, f.left + f.right + KEEP_LEAST_CLIENT_W);
+    const int least_h = std::min(r.bottom - r.top, f.top + f.bottom + KEEP_LEAST_CLIENT_H);
+    const rect start = r;
+    for (int k = 1; is_taken(taken, r); ++k) {
+        const int top = std::min(start.top + k * dv, start.bottom - least_h);
+        const int left = std::min(start.left + k * dh, start.right - least_w);
+        if (top == r.top && left == r.left)
+            break; // no room left to step into
+        r.top = controls_px(top);
+        r.left = controls_px(left);
+    }
+    return r;
+}
 
 struct grid {
     int rows;
@@ -40,6 +131,10 @@ grid tile_grid(int n)
 void arrange_place(win_id win, const rect& r)
 {
     doc_move_without_relayout(win, r);
+    // The arrangement is where the window belongs from now on.
+    rect outer{};
+    tk_win_outer_rect(win, &outer);
+    keep_of(win, outer).home = outer;
     tk_te_home(doc_text(win));
     doc_relayout(win);
 }
@@ -131,31 +226,32 @@ void docs_cascade()
         tk_win_raise(all.back());
 }
 
+void arrange_reset() { keep_table.clear(); }
+
 void docs_keep_inside()
 {
     const win_id task = tk_task_window();
     const rect area = doc_arrange_area();
+    std::erase_if(keep_table, [](const keep_record& k) { return !tk_win_is_valid(k.win); });
+    std::vector<rect> taken;
     for (const win_id win : win_list()) {
         const std::int16_t type = tk_win_type(win);
         if (tk_win_parent(win) != task || (type != W_DOC && type != W_MODELESS))
             continue;
         rect outer{};
         tk_win_outer_rect(win, &outer);
-        int width = outer.right - outer.left;
-        int height = outer.bottom - outer.top;
-        if (type == W_DOC) {
-            width = std::max(1, std::min(width, area.right - area.left));
-            height = std::max(1, std::min(height, area.bottom - area.top));
-        }
-        const int left = std::max<int>(area.left, std::min<int>(outer.left, area.right - width));
-        const int top = std::max<int>(area.top, std::min<int>(outer.top, area.bottom - height));
-        if (left == outer.left && top == outer.top && width == outer.right - outer.left &&
-            height == outer.bottom - outer.top)
-            continue;
-        // A new size is laid out by the window's own size event.
+        keep_record& keep = keep_of(win, outer);
         const frame_sides f = frame_of(win);
-        const rect client{controls_px(top + f.top), controls_px(left + f.left), controls_px(top + height - f.bottom),
-                          controls_px(left + width - f.right)};
-        tk_win_move(win, &client);
+        rect want = keep_fit(keep.home, area, f, type == W_DOC);
+        if (type == W_DOC && !same_rect(want, keep.home))
+            want = keep_apart(want, taken, f);
+        taken.push_back(want);
+        if (!same_rect(want, outer)) {
+            // A new size is laid out by the window's own size event.
+            const rect client{controls_px(want.top + f.top), controls_px(want.left + f.left),
+                              controls_px(want.bottom - f.bottom), controls_px(want.right - f.right)};
+            tk_win_move(win, &client);
+            tk_win_outer_rect(win, &keep.placed);
+        }
     }
 }

@@ -6,8 +6,13 @@
 
 void docs_tile();
 void docs_cascade();
-// After the task window shrank: every document window and dialog in it
-// that no longer lies wholly in the arrangement area is moved back in,
-// up and left as far as needed; a document window larger than the area
-// is shrunk to it.
+// After the task window changed its size: every document window and
+// dialog goes back to the rectangle where the user, an arrangement or its
+// opening put it, as far as that fits the arrangement area. Where it does
+// not, a document window keeps its place and gives up size first (down to
+// the least size), then moves up and left; it is never larger than the
+// area. A dialog only moves. Two document windows never end on one
+// rectangle by it.
 void docs_keep_inside();
+// Forgets where the windows belong, as a new task window finds none.
+void arrange_reset();

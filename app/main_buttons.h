@@ -19,6 +19,13 @@ enum : std::int16_t {
     CMD_CASCADE = 607,
     // Chosen by its keys alone: closes the document window in front.
     CMD_CLOSE_DOCUMENT = 608,
+    CMD_CLOSE_ALL = 609,
+    // By their keys alone: the next or the previous window of the Window
+    // menu's list comes to the front.
+    CMD_NEXT_WINDOW = 610,
+    CMD_PREVIOUS_WINDOW = 611,
+    // The Window menu's list of open windows: item k sends this plus k.
+    CMD_WINDOW_FIRST = 1000,
 };
 
 inline constexpr std::int16_t MAIN_TOOLBAR_ID = 400;

@@ -7,6 +7,7 @@
 #include "app/printing.h"
 #include "app/reviews.h"
 #include "app/slides.h"
+#include "app/win_menu.h"
 #include "resources/tav3demo_resources.h"
 #include "toolbar/toolbar.h"
 #include "toolkit/tk_controls.h"
@@ -47,6 +48,8 @@ static void app_state_reset()
     reviews_reset();
     main_toolbar_reset();
     toolbar_reset();
+    win_menu_reset();
+    arrange_reset();
 }
 
 // A visitor at the keyboard alone can do all that the mouse does. The slide
@@ -57,6 +60,10 @@ static void task_keys(win_id win)
     tk_key_command("Ctrl+Q", CMD_EXIT);
     tk_key_command("F1", CMD_ABOUT);
     tk_key_command("Ctrl+W", CMD_CLOSE_DOCUMENT);
+    tk_key_command("Ctrl+Tab", CMD_NEXT_WINDOW);
+    tk_key_command("Ctrl+F6", CMD_NEXT_WINDOW);
+    tk_key_command("Ctrl+Shift+Tab", CMD_PREVIOUS_WINDOW);
+    tk_key_command("Ctrl+Shift+F6", CMD_PREVIOUS_WINDOW);
     tk_key_command_in(win, "Left", MAIN_BUTTON_PREVIOUS);
     tk_key_command_in(win, "PgUp", MAIN_BUTTON_PREVIOUS);
     tk_key_command_in(win, "Right", MAIN_BUTTON_NEXT);
@@ -85,6 +92,7 @@ static void task_create(win_id win)
     main_toolbar_focus_start();
     caption_show(win);
     task_keys(win);
+    tk_menu_on_open(win, CMD_CLOSE_ALL, win_menu_fill);
     kiosk_start();
 }
 
@@ -173,11 +181,19 @@ void menu_command(win_id win, std::int16_t command)
     case CMD_CLOSE_DOCUMENT:
         doc_close_front();
         break;
+    case CMD_CLOSE_ALL:
+        docs_close_all();
+        break;
+    case CMD_NEXT_WINDOW:
+    case CMD_PREVIOUS_WINDOW:
+        win_menu_step(command == CMD_NEXT_WINDOW);
+        break;
     case MAIN_BUTTON_PREVIOUS:
     case MAIN_BUTTON_NEXT:
         main_toolbar_pressed(command);
         break;
     default:
+        win_menu_choose(command);
         break;
     }
 }

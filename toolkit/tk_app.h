@@ -90,7 +90,7 @@ void tk_win_set_title(win_id win, const char* title);
 char* tk_win_get_title(win_id win, char* buf, int size);
 
 // Of the document windows (W_DOC) or dialogs (W_MODELESS), the one in
-// front of the others; NULL_WIN when none is open.
+// front of the others; NULL_WIN when none is open. Type 0: of both.
 win_id tk_win_front(std::int16_t type);
 
 // What a screen reader tells of a window: its role (for a window its
@@ -123,6 +123,22 @@ tk_slist* tk_win_list();
 
 // Menu items of the window's menu bar, by command number.
 void tk_menu_enable(win_id win, std::int16_t tag, bool enabled);
+// Shows a check mark beside the item, or none.
+void tk_menu_check(win_id win, std::int16_t tag, bool checked);
+// From now on, each time the menu that holds item `tag` opens, `fill` is
+// called with the window first, so that it can set the menu's list.
+using tk_menu_fill = void (*)(win_id win);
+void tk_menu_on_open(win_id win, std::int16_t tag, tk_menu_fill fill);
+// The list at the end of the menu that holds item `tag`, in place of the
+// one set before: a separator, then one item per entry of `items`, whose
+// text it shows and whose data word is the command number it sends; the
+// item at position `checked` has a check mark (-1: none). Null or empty:
+// no list and no separator.
+void tk_menu_set_list(win_id win, std::int16_t tag, const tk_slist* items, int checked);
+// Adds an item to the window menu of a document window or dialog (the box
+// at the left of its title): choosing it sends E_COMMAND with `tag` to the
+// window. tk_menu_check and tk_menu_enable reach it by the window and tag.
+bool tk_win_menu_add(win_id win, std::int16_t tag, const char* text);
 
 // ---- Timers ---------------------------------------------------------------
 

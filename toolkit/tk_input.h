@@ -31,7 +31,9 @@ bool tk_pointer_hidden();
 // From now on the keys (one combination such as "Ctrl+Shift+Q"), pressed
 // in any window, send E_COMMAND with `command` to the task window and go
 // no further. False when the text names no keys. A later binding of the
-// same keys replaces the earlier one. A menu item of the task window with
+// same keys in the same place replaces the earlier one; bindings of the
+// same keys in several windows stand side by side, and a window's own
+// comes before the one for everywhere. A menu item of the task window with
 // that command number shows the keys beside its text. While a modal dialog
 // or an opened list is up, the keys are theirs.
 bool tk_key_command(const char* keys, std::int16_t command);

@@ -83,7 +83,16 @@ void tk_test_key_combo(win_id win, const char* keys);
 // "Space", "Return", "Escape", "Right", "Ctrl+W").
 void tk_test_type(const char* keys);
 void tk_test_menu(win_id win, std::int16_t tag); // chooses a menu item
+// The menu that holds item `tag` of the window's menu bar opens (what it
+// does as it opens is done) and tells its items, separators as "-".
+struct tk_menu_item {
+    std::string text;
+    bool checked;
+};
+std::vector<tk_menu_item> tk_test_menu_open(win_id win, std::int16_t tag);
 void tk_test_close_box(win_id win);              // clicks the window's close box
+void tk_test_minimise(win_id win);               // the title bar's minimise button of a framed window
+bool tk_test_minimised(win_id win);
 void tk_test_resize(win_id win, std::int16_t width, std::int16_t height); // outer size of the window
 // The mouse wheel turned by `notches` over `where` of the window (a
 // control's innermost part there takes it); positive turns away from the

@@ -265,6 +265,66 @@ TEST_F(ArrangeTest, ShrinkingTheTaskWindowBringsEveryWindowBackInside)
     EXPECT_TRUE(messages.empty());
 }
 
+// Brought inside a small task window, every window goes back to where it
+// was once the task window has its size again, and none lies on another's
+// rectangle meanwhile; with two windows as opened, with six cascaded, and
+// with one the user moved.
+TEST_F(ArrangeTest, WindowsGoBackToTheirPlaceWhenTheTaskWindowGrowsAgain)
+{
+    // The task window as it opens: 640 by 482 inside its border.
+    const rect start = frame_of_win(task);
+    const auto width = static_cast<std::int16_t>(start.right - start.left);
+    const auto height = static_cast<std::int16_t>(start.bottom - start.top);
+    const int border = width - 640;
+    ASSERT_EQ(height - border, 482);
+    struct setup {
+        int docs;
+        bool cascade;
+    };
+    for (const setup s : {setup{2, false}, setup{6, true}, setup{6, false}}) {
+        SCOPED_TRACE(testing::Message() << s.docs << (s.cascade ? " cascaded" : " as opened"));
+        open_docs(s.docs);
+        if (s.cascade)
+            docs_cascade();
+        tk_test_process_events();
+        // The user moves the first window a little, as by its title bar.
+        rect moved = client_of(doc_window(DOC_INFO));
+        const rect inner = in_task(doc_window(DOC_INFO));
+        moved = rect{static_cast<std::int16_t>(inner.top + 9), static_cast<std::int16_t>(inner.left + 7),
+                     static_cast<std::int16_t>(inner.bottom + 9 - 30), static_cast<std::int16_t>(inner.right + 7 - 40)};
+        tk_win_move(doc_window(DOC_INFO), &moved);
+        tk_test_process_events();
+        std::vector<rect> before;
+        for (const win_id w : doc_windows())
+            before.push_back(frame_of_win(w));
+
+        tk_test_resize(task, static_cast<std::int16_t>(420 + border), static_cast<std::int16_t>(320 + border));
+        tk_test_process_events();
+        const std::vector<win_id> wins = doc_windows();
+        for (std::size_t i = 0; i < wins.size(); ++i) {
+            EXPECT_TRUE(inside_area(wins[i])) << i;
+            for (std::size_t j = 0; j < i; ++j) {
+                const rect a = frame_of_win(wins[i]);
+                const rect b = frame_of_win(wins[j]);
+                EXPECT_FALSE(a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right)
+                    << i << " lies on " << j;
+            }
+        }
+
+        tk_test_resize(task, width, height);
+        tk_test_process_events();
+        for (std::size_t i = 0; i < wins.size(); ++i) {
+            expect_rect(frame_of_win(wins[i]), before[i], "back at its place");
+            rect text{};
+            tk_te_get_rect(static_cast<te_id>(tk_win_get_data(wins[i])), &text);
+            const bool hbar = tk_ctl_find(wins[i], DOC_HBAR_ID) != NULL_WIN;
+            expect_rect(text, doc_text_area(client_of(wins[i]), hbar), "laid out for its size");
+        }
+        close_all();
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ArrangeTest, TileWithNoDocumentWindowMovesNothing)
 {
     press(MAIN_BUTTON_REVIEWS); // a dialog is no document window

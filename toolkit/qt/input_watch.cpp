@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <map>
+#include <vector>
 
 namespace tkqt {
 namespace {
@@ -32,7 +33,10 @@ struct key_binding {
     win_id scope = NULL_WIN; // NULL_WIN: wherever the keys are pressed
     std::int16_t command = 0;
 };
-std::map<int, key_binding> key_commands; // by QKeyCombination::toCombined()
+// By QKeyCombination::toCombined(): the same keys may stand for a command
+// in several windows at once (each document window binds its own), and
+// wherever else they are pressed.
+std::map<int, std::vector<key_binding>> key_commands;
 
 // A modal dialog and an opened list keep their keys to themselves.
 bool keys_are_ours()
@@ -50,30 +54,48 @@ bool is_tab_step(const QKeyEvent* ke)
 // Whether the keys stand for a command here; if so, sends it.
 bool key_command(const QKeyEvent* ke)
 {
-    const QKeyCombination pressed(ke->modifiers() & ~Qt::KeypadModifier, Qt::Key(ke->key()));
+    // Shift+Tab arrives as Backtab, while "Ctrl+Shift+Tab" names Tab.
+    const Qt::Key key = ke->key() == Qt::Key_Backtab ? Qt::Key_Tab : Qt::Key(ke->key());
+    const QKeyCombination pressed(ke->modifiers() & ~Qt::KeypadModifier, key);
     const auto it = key_commands.find(pressed.toCombined());
     if (it == key_commands.end())
         return false;
-    const key_binding& b = it->second;
-    if (b.scope == NULL_WIN) {
-        if (task_window() != NULL_WIN)
-            send_command(task_window(), b.command);
-        return true;
+    // A window's own binding comes before the one for everywhere.
+    const win_id focus = focus_frame();
+    std::int16_t global = 0;
+    bool has_global = false;
+    for (const key_binding& b : it->second) {
+        if (b.scope == NULL_WIN) {
+            global = b.command;
+            has_global = true;
+        } else if (b.scope == focus) {
+            send_command(b.scope, b.command);
+            return true;
+        }
     }
-    if (focus_frame() != b.scope)
+    if (!has_global)
         return false;
-    send_command(b.scope, b.command);
+    if (task_window() != NULL_WIN)
+        send_command(task_window(), global);
     return true;
 }
 
+void watch_first();
+
 bool bind_keys(win_id scope, const char* keys, std::int16_t command)
 {
+    watch_first();
     const QKeySequence sequence(QString::fromLatin1(keys != nullptr ? keys : ""));
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
         return false;
-    key_commands[sequence[0].toCombined()] = key_binding{scope, command};
+    // Bindings of windows that are gone go as a new one comes.
+    std::vector<key_binding>& bound = key_commands[sequence[0].toCombined()];
+    std::erase_if(bound, [scope](const key_binding& b) {
+        return b.scope == scope || (b.scope != NULL_WIN && find_window(b.scope) == nullptr);
+    });
+    bound.push_back(key_binding{scope, command});
     // A menu item shows the keys that choose it, as menus do.
-    if (QAction* item = menu_action(task_window(), command)) {
+    if (QAction* item = menu_action(scope != NULL_WIN ? scope : task_window(), command)) {
         const QString text = item->text().section(QLatin1Char('\t'), 0, 0);
         item->setText(text + QLatin1Char('\t') + sequence.toString(QKeySequence::NativeText));
     }
@@ -142,9 +164,25 @@ public:
 
 } // namespace
 
+namespace {
+
+QPointer<input_watch> watch;
+
+// The filter installed last sees the input first: the document area keeps
+// Ctrl+Tab for a switcher of its own, which must not take the program's
+// keys, so the watch goes to the front again as keys are bound.
+void watch_first()
+{
+    if (watch == nullptr || qApp == nullptr)
+        return;
+    qApp->removeEventFilter(watch);
+    qApp->installEventFilter(watch);
+}
+
+} // namespace
+
 void watch_input()
 {
-    static QPointer<input_watch> watch;
     if (watch != nullptr || qApp == nullptr)
         return;
     watch = new input_watch(qApp);

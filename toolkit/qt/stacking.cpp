@@ -49,8 +49,12 @@ void tk_win_raise(win_id win)
     window_rec* w = checked_window(win);
     if (w == nullptr || w->frame == nullptr)
         return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->frame.data()); sub != nullptr && tkqt::the_mdi != nullptr)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->frame.data()); sub != nullptr && tkqt::the_mdi != nullptr) {
+        // A minimised window comes back to its size to be seen.
+        if (sub->isMinimized())
+            sub->showNormal();
         tkqt::the_mdi->setActiveSubWindow(sub);
+    }
     w->frame->raise();
 }
 
@@ -70,7 +74,7 @@ win_id tk_win_front(std::int16_t type)
     const QList<QMdiSubWindow*> stacked = tkqt::the_mdi->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
         const window_rec* w = find_window(tkqt::framed_window_of(*it));
-        if (w != nullptr && !w->dying && w->type == type)
+        if (w != nullptr && !w->dying && (type == 0 || w->type == type))
             return w->id;
     }
     return NULL_WIN;

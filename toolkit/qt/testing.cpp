@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QToolTip>
@@ -350,6 +351,32 @@ void tk_test_menu(win_id win, std::int16_t tag)
 {
     if (QAction* action = tkqt::menu_action(win, tag))
         action->trigger();
+}
+
+std::vector<tk_menu_item> tk_test_menu_open(win_id win, std::int16_t tag)
+{
+    std::vector<tk_menu_item> items;
+    QAction* anchor = tkqt::menu_action(win, tag);
+    auto* menu = anchor != nullptr ? qobject_cast<QMenu*>(anchor->parent()) : nullptr;
+    if (menu == nullptr)
+        return items;
+    emit menu->aboutToShow();
+    for (const QAction* action : menu->actions())
+        items.push_back({action->isSeparator() ? std::string("-") : action->text().toStdString(), action->isChecked()});
+    return items;
+}
+
+void tk_test_minimise(win_id win)
+{
+    const tkqt::window_rec* w = tkqt::checked_window(win);
+    if (w != nullptr && w->frame != nullptr && w->frame != w->client)
+        w->frame->showMinimized();
+}
+
+bool tk_test_minimised(win_id win)
+{
+    const tkqt::window_rec* w = tkqt::checked_window(win);
+    return w != nullptr && w->frame != nullptr && w->frame->isMinimized();
 }
 
 void tk_test_close_box(win_id win)
