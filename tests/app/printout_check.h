@@ -18,6 +18,26 @@
 #include <string>
 #include <vector>
 
+// A resource text (Windows-1252) as the UTF-8 a PDF reader gives back. The
+// documents use the upper half only where Windows-1252 agrees with
+// Latin-1 (the pound sign, 0xA3), so that is all this converts.
+inline std::string utf8_of(const char* text)
+{
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto b = static_cast<unsigned char>(*c);
+        if (b < 0x80) {
+            out += *c;
+        } else if (b >= 0xA0) {
+            out += static_cast<char>(0xC0 | b >> 6);
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        } else {
+            ADD_FAILURE() << "byte " << int{b} << " of \"" << text << "\" has no Latin-1 character";
+        }
+    }
+    return out;
+}
+
 // The lines of string resources first .. first + count that have text, as
 // pdf_tools::words_of gives them.
 inline std::vector<std::string> lines_with_text(int first, int count)
@@ -26,7 +46,7 @@ inline std::vector<std::string> lines_with_text(int first, int count)
     for (int j = first; j <= first + count; ++j) {
         char buf[256] = "";
         tk_string_load(j, buf, sizeof buf);
-        if (std::string line = pdf_tools::words_of(buf); !line.empty())
+        if (std::string line = pdf_tools::words_of(utf8_of(buf)); !line.empty())
             lines.push_back(std::move(line));
     }
     return lines;
@@ -98,7 +118,7 @@ inline std::vector<std::string> headings_of(int first, int count)
 }
 
 inline const std::string printout_header_right = "Tavimor 3.0";
-inline const std::string printout_footer_left = "Orvane Systems Ltd. +44 1223 555 0140";
+inline const std::string printout_footer_left = "Orvane Systems Ltd. +44 1223 555140";
 
 // Takes the running header and footer off every page, checking them: the
 // lines left are the text.

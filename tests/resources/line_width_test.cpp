@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -31,6 +32,14 @@ constexpr document_range documents[] = {
     {"information", 700, 729}, {"questions", 800, 876}, {"review_1", 1200, 1522},
     {"review_2", 1800, 1822},  {"review_3", 2100, 2193}, {"review_4", 2400, 2437},
 };
+
+// A string holds at most this many characters of text.
+constexpr std::size_t longest_string = 93;
+
+// Blocks whose items take a line each, not paragraphs: the lab test's two
+// bylines, its map timings and its fact box, and the comparison's table.
+constexpr document_range item_blocks[] = {
+    {"bylines", 1209, 1210}, {"timings", 1436, 1438}, {"fact box", 1509, 1521}, {"table", 2131, 2144}};
 
 // The comparison's feature table lines up only in a fixed-pitch font, and
 // the review tells the reader to choose Courier for it.
@@ -78,6 +87,49 @@ TEST_F(line_width, every_document_line_fits_the_default_window_in_helvetica_10)
             }
             EXPECT_LE(width_in(FONT_FAMILY_HELVETICA, text), widest_line)
                 << d.name << ", string " << id << ": " << text;
+            EXPECT_LE(std::strlen(text), longest_string) << d.name << ", string " << id << ": " << text;
+        }
+    }
+}
+
+// Whether the line ends its paragraph: before an empty line, as a heading
+// (no small letter in it), before a question, an answer or a pro or con,
+// or as an item of a list.
+bool ends_paragraph(std::int32_t id, const char* text, const char* next)
+{
+    if (next == nullptr || next[0] == '\0')
+        return true;
+    bool small = false;
+    for (const char* c = text; *c != '\0' && !small; ++c)
+        small = *c >= 'a' && *c <= 'z';
+    if (!small)
+        return true;
+    for (const char* marker : {"Q: ", "A: ", "+ ", "- "})
+        if (std::strncmp(next, marker, std::strlen(marker)) == 0)
+            return true;
+    for (const document_range& b : item_blocks)
+        if (id >= b.first && id <= b.last)
+            return true;
+    return false;
+}
+
+// Text wrapped by counting characters ends lines far short of the margin;
+// wrapped by its width, a line of a paragraph is as full as the next word
+// allows, in width or in characters.
+TEST_F(line_width, a_line_is_as_full_as_its_next_word_allows)
+{
+    for (const document_range& d : documents) {
+        for (std::int32_t id = d.first; id < d.last; ++id) {
+            const char* text = text_of(id);
+            const char* next = text_of(id + 1);
+            if (text == nullptr || text[0] == '\0' || ends_paragraph(id, text, next))
+                continue;
+            const std::string word(next, std::strcspn(next, " "));
+            const std::string joined = std::string(text) + " " + word;
+            EXPECT_TRUE(width_in(FONT_FAMILY_HELVETICA, joined.c_str()) > widest_line ||
+                        joined.size() > longest_string)
+                << d.name << ", string " << id << " ends short of the margin: \"" << word << "\" would fit after \""
+                << text << "\"";
         }
     }
 }
