@@ -393,6 +393,49 @@ TEST_F(TextEditTest, TellsHowFarItsTextReaches)
     EXPECT_EQ(tk_te_h_origin(te), wide - width);
 }
 
+// Scrolled as far right as it goes, the widest line ends in view, close to
+// the object's right edge: the range is neither short of the text (its end
+// cut) nor longer (air after it). The widest line is sized by its
+// characters' advances first, and kerning pulls pairs like "AV" and "To"
+// together: each case is a line whose laid-out width differs from that
+// sum, beside lines of about the same sum.
+TEST_F(TextEditTest, ScrolledFullyRightTheWidestLineEndsInView)
+{
+    struct line_case {
+        const char* what;
+        std::string widest;
+        std::string beside; // a line of about the same sum of advances
+    };
+    const line_case cases[] = {
+        {"kerned pairs", std::string(12, 'A') + "VAVAWAYAVATAVAWAYAVAVAVA To To Yo", "MMMMMMMMMMMMMMMMMMMMMMMMMMMMM"},
+        {"plain", "The station polls every device on the map in turn", "the station polls every device"},
+    };
+    const font_desc font = tk_font_make(FONT_FAMILY_TIMES, FONT_STYLE_PLAIN, 24);
+    for (const line_case& c : cases) {
+        tk_clear(task, COLOR_WHITE);
+        rect r;
+        tk_rect_set(&r, 10, 40, 300, 200);
+        const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+        tk_te_append(te, c.beside.c_str());
+        tk_te_append(te, c.widest.c_str());
+        tk_te_append(te, c.beside.c_str());
+        tk_test_process_events();
+        tk_te_get_rect(te, &r);
+        ASSERT_GT(tk_te_text_width(te), r.right - r.left) << c.what;
+        tk_te_scroll_pixels(te, -100000);
+        tk_test_process_events();
+        const tk_image img = tk_test_grab(task);
+        int rightmost = -1;
+        for (int y = r.top + 3; y < r.bottom - 3; ++y)
+            for (int x = r.left + 3; x < r.right - 3; ++x)
+                if ((img.at(x, y) & 0xFF) < 0x80)
+                    rightmost = std::max(rightmost, x);
+        EXPECT_GT(rightmost, r.right - 20) << c.what << ": air after the widest line";
+        EXPECT_LT(rightmost, r.right - 4) << c.what << ": the widest line's end is cut";
+        tk_te_destroy(te);
+    }
+}
+
 } // namespace
 
 namespace {

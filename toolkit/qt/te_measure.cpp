@@ -10,14 +10,35 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace tkqt {
 
+namespace {
+
+// The advances of the characters from 0x20 to 0xFF in one font, each asked
+// of the font only when a text first holds it: a text uses a few dozen of
+// them, and asking for one the font lacks looks through the fallback faces.
+class advance_table {
+public:
+    explicit advance_table(const QFont& font) : metrics_(font) { known_.fill(-1); }
+    double operator[](char16_t c)
+    {
+        if (known_[c] < 0)
+            known_[c] = metrics_.horizontalAdvance(QChar(c));
+        return known_[c];
+    }
+
+private:
+    QFontMetricsF metrics_;
+    std::array<double, 256> known_{};
+};
+
 // A line's width as the sum of its characters' own advances, or -1 for a
 // line with a tab or a control character, whose width only a layout tells.
-double te_advance_sum(const QString& text, const std::array<double, 256>& advance)
+double advance_sum(const QString& text, advance_table& advance)
 {
     double width = 0;
     for (const QChar ch : text) {
@@ -28,6 +49,24 @@ double te_advance_sum(const QString& text, const std::array<double, 256>& advanc
     }
     return width;
 }
+
+// Marks the object as being measured for as long as it lives: laying a line
+// out changes the widget's range, whose handler would otherwise measure the
+// whole text again inside the measurement.
+class measuring {
+public:
+    explicit measuring(te_record& rec) : rec_(rec) { rec_.measuring = true; }
+    ~measuring() { rec_.measuring = false; }
+    measuring(const measuring&) = delete;
+    measuring& operator=(const measuring&) = delete;
+
+private:
+    te_record& rec_;
+};
+
+} // namespace
+
+namespace {
 
 // The widget lays out only the lines it has shown, and sizes its horizontal
 // range by the widest line it has ever laid out, in any font: the object
@@ -41,16 +80,15 @@ double te_advance_sum(const QString& text, const std::array<double, 256>& advanc
 // widest sum first, until a sum with 3% and 3 pixels to spare falls short
 // of the widest width laid out: no line after it can be wider. A line of
 // the same text as one laid out before has its width already.
-int te_text_extent(te_record& rec)
+int measure_extent(te_record& rec)
 {
-    if (rec.extent >= 0)
-        return rec.extent;
     QTextDocument* doc = rec.edit->document();
+    // An empty text is as wide as its margins, whatever its font.
+    if (doc->isEmpty())
+        return static_cast<int>(std::ceil(2 * doc->documentMargin()));
+    const measuring guard(rec);
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
-    const QFontMetricsF metrics(doc->defaultFont());
-    std::array<double, 256> advance{};
-    for (std::size_t c = 0x20; c < advance.size(); ++c)
-        advance[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+    advance_table advance(doc->defaultFont());
 
     struct line_sum {
         double sum; // -1: only a layout tells, so it goes first
@@ -61,7 +99,7 @@ int te_text_extent(te_record& rec)
     lines.reserve(static_cast<std::size_t>(doc->blockCount()));
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         QString text = block.text();
-        const double sum = te_advance_sum(text, advance);
+        const double sum = advance_sum(text, advance);
         lines.push_back({sum, block, std::move(text)});
     }
     const auto key = [](const line_sum& l) { return l.sum < 0 ? HUGE_VAL : l.sum; };
@@ -78,12 +116,25 @@ int te_text_extent(te_record& rec)
         layout->ensureBlockLayout(line.block);
         widest = std::max(widest, line.block.layout()->maximumWidth());
     }
-    rec.extent = static_cast<int>(std::ceil(widest + 2 * doc->documentMargin()));
+    return static_cast<int>(std::ceil(widest + 2 * doc->documentMargin()));
+}
+
+} // namespace
+
+int te_text_extent(te_record& rec)
+{
+    if (rec.extent < 0) {
+        rec.extent = measure_extent(rec);
+        // Laying lines out moved the widget's range while it was held off.
+        te_hold_h_range(rec);
+    }
     return rec.extent;
 }
 
 void te_hold_h_range(te_record& rec)
 {
+    if (rec.measuring)
+        return; // the measurement holds the range once it has its width
     QScrollBar* bar = rec.edit->horizontalScrollBar();
     const int most = std::max(0, te_text_extent(rec) - rec.edit->viewport()->width());
     if (bar->minimum() != 0 || bar->maximum() != most)

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <map>
 
@@ -35,6 +34,7 @@ struct te_record {
     bool has_pending = false;
     bool quiet = false; // inside one of our own changes: report once, at its end
     int extent = -1; // width of the widest line, margins included; -1 until measured
+    bool measuring = false; // inside te_text_extent
     te_scroll_callback callback = nullptr;
     // What the callback was last told, so that it hears only of changes.
     std::int32_t told_v = 0;
@@ -67,7 +67,6 @@ void te_change(te_id te, te_record& rec, F&& change)
 
 // ---- Measures of the text and the view (te_measure.cpp) ---------------
 
-double te_advance_sum(const QString& text, const std::array<double, 256>& advance);
 int te_text_extent(te_record& rec);
 void te_hold_h_range(te_record& rec);
 std::int32_t te_lines(const te_record& rec);
