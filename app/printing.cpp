@@ -14,6 +14,7 @@ namespace {
 
 tk_print_record* print_record = nullptr;
 win_id print_job = NULL_WIN;
+bool paths_hidden = false;
 
 // Page layout in the print window's pixels, whatever font the document
 // window shows.
@@ -207,10 +208,13 @@ void print_right(win_id page, const print_layout& layout, int baseline, const ch
 
 } // namespace
 
-void print_record_create()
+void print_record_create(bool hidden)
 {
     std::int32_t record_size = 0;
     print_record = tk_print_record_create(&record_size);
+    paths_hidden = hidden;
+    if (print_record != nullptr)
+        tk_print_record_hide_paths(print_record, hidden);
 }
 
 void print_record_free()
@@ -242,7 +246,21 @@ bool print_document(win_id win, const print_text* text)
     print_request request{text, "", false};
     tk_win_get_title(win, request.name, sizeof request.name);
     print_trim(request.name);
-    const bool done = tk_print_run(print_job_run, reinterpret_cast<std::intptr_t>(&request));
+    bool done = false;
+    try {
+        done = tk_print_run(print_job_run, reinterpret_cast<std::intptr_t>(&request));
+    } catch (const std::bad_alloc&) {
+        // Anywhere in the job, the toolkit's drawing and the PDF writer
+        // included: the job ends, its file goes, and the show goes on.
+        try {
+            if (print_job != NULL_WIN)
+                print_job_end();
+        } catch (const std::bad_alloc&) {
+            print_job = NULL_WIN;
+        }
+        tk_banner("Could not print \"%s\": out of memory", request.name);
+        return false;
+    }
     if (request.started)
         print_report(request.name, done);
     return done;
@@ -265,7 +283,8 @@ void print_report(const char* name, bool done)
     if (!done || (failure != nullptr && failure[0] != '\0'))
         tk_banner("Could not print \"%s\": %s", name, failure != nullptr ? failure : "");
     else if (const char* file = tk_print_record_file(print_record))
-        tk_banner("Printed \"%s\" to %s", name, file);
+        tk_banner("Printed \"%s\" to %s", name,
+                  paths_hidden && std::strrchr(file, '/') != nullptr ? std::strrchr(file, '/') + 1 : file);
     else
         tk_banner("Printed \"%s\" on %s", name, tk_print_record_printer(print_record));
 }

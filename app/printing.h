@@ -28,7 +28,9 @@ inline constexpr std::int32_t PRINT_PHONE_STRING = 1002;
 inline constexpr const char* PRINT_SUBJECT = "Tavimor 3.0";
 
 // Makes the print record as the task window opens, frees it as it goes.
-void print_record_create();
+// With paths hidden (on a show stand) what printing tells names the file
+// alone, never the folder it is in.
+void print_record_create(bool paths_hidden = false);
 void print_record_free();
 // The record of the run; nullptr when none could be made, and once the task
 // window is gone.

@@ -86,7 +86,7 @@ static void task_create(win_id win)
     app_state_reset();
     slide_timer_start();
     tk_clear(win, TASK_BACK_COLOR);
-    print_record_create();
+    print_record_create(kiosk_mode());
     caption_create(win);
     main_toolbar_create(win);
     main_toolbar_focus_start();

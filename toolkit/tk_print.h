@@ -10,15 +10,22 @@ struct tk_print_record;
 
 tk_print_record* tk_print_record_create(std::int32_t* size_out);
 void tk_print_record_free(tk_print_record* rec);
-// The PDF file the record's latest job went into (empty before the first
-// job), or null when the record prints on a printer.
+// The PDF file the record's latest job went into, as UTF-8 to be shown
+// (empty before the first job and after a job that failed), or null when
+// the record prints on a printer. A file is only ever named once it is
+// complete: a job that fails leaves no file.
 const char* tk_print_record_file(tk_print_record* rec);
 // The name of the printer the record prints on, or null when it prints into
 // PDF files.
 const char* tk_print_record_printer(tk_print_record* rec);
 // Why the record's latest job failed, in words for the user ("the printer
-// PDF cannot be reached"); empty when it did not fail.
+// PDF cannot be reached", "the disk is full"), UTF-8; empty when it did not
+// fail.
 const char* tk_print_record_failure(tk_print_record* rec);
+// On a show stand the visitor has no business with the machine's folders:
+// with paths hidden, the record's texts (failures, the page-setup dialog)
+// name files by their last part and folders not at all.
+void tk_print_record_hide_paths(tk_print_record* rec, bool hidden);
 // The page-setup dialog on the record (printers, paper, orientation); true
 // when the user accepted it.
 bool tk_print_setup(tk_print_record* rec);

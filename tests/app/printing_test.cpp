@@ -308,16 +308,21 @@ TEST_F(PrintingTest, PrintingAgainKeepsTheEarlierFile)
     EXPECT_EQ(tk_test_banner(), "Printed \"Questions about Tavimor\" to " + again.string());
 }
 
-// In kiosk mode the Print button prints as anywhere, and a fresh start
-// after a quiet spell waits while a job runs: the job prints the lines of a
-// window that the fresh start would close.
+// In kiosk mode the Print button prints as anywhere, naming the file alone,
+// and a fresh start after a quiet spell waits while a job runs: the job
+// prints the lines of a window that the fresh start would close.
 TEST_F(PrintingTest, KioskModePrintsAndItsFreshStartWaitsForTheJob)
 {
     kiosk_configure(true, 5);
     kiosk_start();
+    // The stand's record, as its task window makes it: the banner names
+    // the file, never the folders of the machine.
+    print_record_free();
+    print_record_create(true);
     press(MAIN_BUTTON_INFO);
     press_print(DOC_INFO);
     EXPECT_EQ(files_in(documents()), 1);
+    EXPECT_EQ(tk_test_banner(), "Printed \"Information about Tavimor\" to Information about Tavimor.pdf");
     EXPECT_TRUE(messages.empty());
 
     ASSERT_NE(print_job_open("running"), NULL_WIN);

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -250,6 +252,134 @@ TEST_F(PrintTest, SetupIsAModalDialogOnTheRecord)
     EXPECT_EQ(pdf_pages(tk_print_record_file(rec)), 2);
     EXPECT_EQ(job.page.right, 1530) << "Letter is 8.5 inches wide";
     EXPECT_EQ(job.page.bottom, 1980) << "and 11 high";
+}
+
+// Every entry of a folder, hidden ones included, by name.
+std::vector<std::string> entries_of(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A job that cannot write its whole file fails, says why, and leaves no
+// file under any name, no half-written one and no hidden one; the program
+// goes on and the next job prints as if nothing had happened.
+TEST_F(PrintTest, AFileThatCannotBeWrittenWholeLeavesNothingAndSaysWhy)
+{
+    const fs::path folder = home / "Documents";
+    fs::create_directories(folder);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 4096; // a page of text and its font take more
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    job.pages = 2;
+    tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+    EXPECT_STREQ(tk_print_record_failure(rec), "the file would be larger than this system allows");
+    EXPECT_STREQ(tk_print_record_file(rec), "") << "no file to name";
+    EXPECT_EQ(entries_of(folder), std::vector<std::string>{});
+
+    ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+    EXPECT_STREQ(tk_print_record_failure(rec), "");
+    EXPECT_EQ(entries_of(folder), std::vector<std::string>{"Printing informations on Tavimor.pdf"});
+    EXPECT_EQ(pdf_pages((folder / "Printing informations on Tavimor.pdf").string()), 2);
+}
+
+// The next file of a name takes the number after the highest one taken,
+// without looking at every number below it; whatever holds a name, a link
+// to nowhere too, keeps it and is never followed or replaced.
+TEST_F(PrintTest, TheNextFileTakesTheNumberAfterTheHighestAndFollowsNoLink)
+{
+    const fs::path folder = home / "Documents";
+    const std::string base = "Printing informations on Tavimor";
+    const struct {
+        const char* what;
+        std::vector<std::string> taken;
+        std::string expected;
+    } cases[] = {
+        {"nothing there", {}, base + ".pdf"},
+        {"the plain name", {".pdf"}, base + " (2).pdf"},
+        {"a gap below the highest", {".pdf", " (7).pdf", " (3).pdf"}, base + " (8).pdf"},
+        {"numbers without the plain name", {" (4).pdf"}, base + ".pdf"},
+        {"names that only look numbered", {".pdf", " (x).pdf", " (12)b.pdf", " ().pdf", " (99999999999).pdf"},
+         base + " (2).pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const std::string& t : c.taken)
+            std::ofstream(folder / (base + t)) << "earlier";
+        ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+        EXPECT_EQ(tk_print_record_file(rec), (folder / c.expected).string());
+        EXPECT_EQ(pdf_pages((folder / c.expected).string()), 2);
+        for (const std::string& t : c.taken) {
+            std::ifstream in(folder / (base + t));
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier") << t;
+        }
+    }
+
+    // A link under the plain name that points where nothing is yet.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path outside = home / "outside.pdf";
+    fs::create_symlink(outside, folder / (base + ".pdf"));
+    ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "the link was followed";
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / (base + ".pdf"))));
+    EXPECT_EQ(tk_print_record_file(rec), (folder / (base + " (2).pdf")).string());
+}
+
+// The documents folder is found from the home's bytes as they are, shown
+// in UTF-8; with no HOME it comes from the user database, never the root.
+TEST_F(PrintTest, TheDocumentsFolderComesFromTheHomesBytesOrTheUserDatabase)
+{
+    // A home whose name is not UTF-8 (Latin-1 "café").
+    const fs::path latin_home = home / "caf\xe9";
+    fs::create_directories(latin_home);
+    setenv("HOME", latin_home.c_str(), 1);
+    ASSERT_TRUE(tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job)));
+    EXPECT_TRUE(fs::exists(latin_home / "Documents" / "Printing informations on Tavimor.pdf"));
+    EXPECT_EQ(tk_print_record_file(rec),
+              (home / "caf\xef\xbf\xbd" / "Documents" / "Printing informations on Tavimor.pdf").string());
+    EXPECT_EQ(entries_of(home), (std::vector<std::string>{"caf\xe9"})) << "no look-alike folder";
+
+    // Print setup names the folder it would print into.
+    static std::vector<std::string> targets;
+    tk_test_set_modal_hook([](const char*) {
+        targets = tk_test_modal_items(0);
+        return false;
+    });
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string user_home = user->pw_dir;
+    for (const char* value : {static_cast<const char*>(nullptr), "", "/", "relative"}) {
+        SCOPED_TRACE(value != nullptr ? value : "(unset)");
+        if (value == nullptr)
+            unsetenv("HOME");
+        else
+            setenv("HOME", value, 1);
+        tk_print_setup(rec);
+        ASSERT_EQ(targets.size(), 1u);
+        if (user_home.find_first_not_of('/') == std::string::npos)
+            EXPECT_EQ(targets[0], "PDF file in the documents folder");
+        else
+            EXPECT_EQ(targets[0], "PDF file in " + user_home + "/Documents");
+    }
+
+    // On a stand the folder is never named.
+    setenv("HOME", home.c_str(), 1);
+    tk_print_record_hide_paths(rec, true);
+    tk_print_setup(rec);
+    EXPECT_EQ(targets, std::vector<std::string>{"PDF file in the documents folder"});
+    std::ofstream(home / "Documents") << "not a folder";
+    tk_print_run(two_pages_job, reinterpret_cast<std::intptr_t>(&job));
+    EXPECT_STREQ(tk_print_record_failure(rec), "the documents folder cannot be made");
+    tk_test_set_modal_hook(nullptr);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // or at a PDF file in the user's documents folder when the machine has no
 // printer. A job's page window draws with the printer's own painter, so
 // text reaches the paper (or the file) as text and lines as lines, on a
-// printer and in a PDF file alike.
+// printer and in a PDF file alike. A PDF file is written by a QPdfWriter
+// of the printer's page layout into a file of print_file.h: its name is
+// only ever given to a whole file, and a write that fails fails the job.
 #include "toolkit/core/pdf_info.h"
+#include "toolkit/core/print_file.h"
 #include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
@@ -17,16 +20,20 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <csignal>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <new>
@@ -38,6 +45,47 @@
 // still ends 6 millimetres inside an A4 sheet.
 constexpr int page_dpi = 180;
 
+namespace {
+
+// What the PDF engine writes goes through here into the job's file, in
+// blocks; the first failed write fails the file and the rest is dropped.
+class pdf_sink : public QIODevice {
+public:
+    explicit pdf_sink(tkcore::print_file& file) : file_(file) { open(QIODevice::WriteOnly); }
+    ~pdf_sink() override { QIODevice::close(); }
+    bool isSequential() const override { return true; }
+    // True when everything written so far is in the file.
+    bool flush_out()
+    {
+        if (!pending_.empty())
+            tkcore::print_file_write(file_, pending_.data(), pending_.size());
+        pending_.clear();
+        return file_.error == 0;
+    }
+    void close() override
+    {
+        flush_out();
+        QIODevice::close();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        pending_.append(data, static_cast<std::size_t>(size));
+        if (pending_.size() >= block)
+            flush_out();
+        return size;
+    }
+
+private:
+    static constexpr std::size_t block = 64 * 1024;
+    tkcore::print_file& file_;
+    std::string pending_;
+};
+
+} // namespace
+
 struct tk_print_record {
     // Made at the first use: finding the printers takes longer than
     // everything else a program does at its start.
@@ -48,7 +96,13 @@ struct tk_print_record {
     std::string printer_name; // kept for the caller of tk_print_record_printer
     // The document information of the job's PDF file.
     std::string info_title, info_author, info_subject, info_creator;
+    bool paths_hidden = false;
+    bool job_failed = false; // the latest job failed: `failure` says why
     win_id window = NULL_WIN;
+    // A job into a PDF file: the file, what writes into it, the writer.
+    tkcore::print_file file;
+    std::unique_ptr<pdf_sink> sink;
+    std::unique_ptr<QPdfWriter> pdf;
     std::unique_ptr<QPainter> painter; // active from the first page of a job on
     int pages_done = 0;
     bool page_open = false;
@@ -82,7 +136,10 @@ QString print_printer_name(const tk_print_record& rec)
 // Why a job could not go on, kept for the message that tells the user.
 bool print_fail(tk_print_record& rec, const QString& why)
 {
-    rec.failure = why.toLatin1().toStdString();
+    // The first reason is the one that counts.
+    if (!rec.job_failed)
+        rec.failure = why.toStdString();
+    rec.job_failed = true;
     tk_set_last_error(TK_ERR_INVALID_OP);
     return false;
 }
@@ -111,46 +168,104 @@ QPrinter& print_printer(tk_print_record& rec)
     return *rec.printer;
 }
 
-// A name made fit to be a file name. A file printed before is never
-// overwritten: the next job under that name takes the first free name
-// "name (2).pdf", "name (3).pdf", ...
-QString print_file_name(const QDir& folder, const char* title)
+// The documents folder, as bytes: the desktop's own (XDG_DOCUMENTS_DIR)
+// under a HOME that Qt reads as it is, else "Documents" in the home folder
+// from HOME or the user database; empty when there is no home but the root.
+std::string print_documents_folder()
 {
-    QString name = tkqt::text_of(title, -1).trimmed();
-    for (QChar& c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name.prepend(QStringLiteral("Print"));
-    QString file = name + QStringLiteral(".pdf");
-    for (int n = 2; folder.exists(file); ++n)
-        file = QStringLiteral("%1 (%2).pdf").arg(name).arg(n);
-    return folder.filePath(file);
+    const std::string home = tkcore::home_folder();
+    if (home.empty())
+        return {};
+    const char* env_home = std::getenv("HOME");
+    if (env_home != nullptr && home == env_home && tkcore::shown_path(home) == home) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!folder.isEmpty() && folder != QStringLiteral("/"))
+            return QFile::encodeName(folder).toStdString();
+    }
+    return home + "/Documents";
 }
 
 // Qt writes a PDF file's title and creator; its author and subject come
-// after the pages, as an update of the file's document information.
-void print_add_info(const tk_print_record& rec)
+// after the pages, as an update of the file's document information, into
+// the job's file before it takes its name.
+void print_add_info(tk_print_record& rec)
 {
-    QFile file(QString::fromLatin1(rec.pdf_file.c_str()));
-    if (!file.open(QIODevice::ReadWrite))
+    std::string pdf;
+    if (!tkcore::print_file_read(rec.file, pdf))
         return;
-    const QByteArray pdf = file.readAll();
     const std::string producer = "Qt " QT_VERSION_STR;
     const std::string update = tkcore::pdf_info_update(
-        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
-        tkcore::pdf_info{rec.info_title.c_str(), rec.info_author.c_str(), rec.info_subject.c_str(),
-                         rec.info_creator.c_str(), producer.c_str()});
-    if (!update.empty() && file.seek(pdf.size()))
-        file.write(update.data(), static_cast<qint64>(update.size()));
+        pdf, tkcore::pdf_info{rec.info_title.c_str(), rec.info_author.c_str(), rec.info_subject.c_str(),
+                              rec.info_creator.c_str(), producer.c_str()});
+    if (!update.empty())
+        tkcore::print_file_write(rec.file, update.data(), update.size());
 }
 
-QString print_documents_folder()
+// A path for the user to read: the whole path, or on a stand, where the
+// visitor has no business with the machine's folders, its last part.
+QString print_shown(const tk_print_record& rec, const std::string& path)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return folder;
+    return QString::fromStdString(tkcore::shown_path(rec.paths_hidden ? tkcore::path_leaf(path) : path));
+}
+
+// Ends a PDF job's file: in place under its name when everything went into
+// it, else removed, with the reason kept.
+void print_pdf_finish(tk_print_record& rec, bool drawn)
+{
+    bool written = rec.sink != nullptr && rec.sink->flush_out();
+    rec.pdf.reset();
+    rec.sink.reset();
+    if (drawn && written) {
+        print_add_info(rec);
+        written = rec.file.error == 0;
+    }
+    if (drawn && written && tkcore::print_file_commit(rec.file)) {
+        rec.pdf_file = tkcore::shown_path(rec.file.placed);
+        return;
+    }
+    const int error = rec.file.error;
+    tkcore::print_file_discard(rec.file);
+    if (!rec.job_failed)
+        print_fail(rec, QString::fromStdString(error != 0 ? tkcore::print_file_failure(error)
+                                                          : std::string("the file could not be completed")));
+}
+
+// Opens the job's file and the writer that writes into it.
+bool print_pdf_start(tk_print_record& rec, const char* name)
+{
+    // A file that grows beyond the process's file-size limit is a write
+    // that fails, not the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rec.pdf_file.clear();
+    const std::string folder = print_documents_folder();
+    if (folder.empty())
+        return print_fail(rec, QStringLiteral("there is no home folder to print into"));
+    const std::string base = tkcore::print_file_base(tkqt::text_of(name, -1).toUtf8().toStdString());
+    if (!tkcore::print_file_open(rec.file, folder, base)) {
+        const int error = rec.file.error;
+        const bool in_folder = rec.file.in_folder;
+        tkcore::print_file_discard(rec.file);
+        if (error == ENOSPC || error == EDQUOT)
+            return print_fail(rec, QString::fromStdString(tkcore::print_file_failure(error)));
+        if (!in_folder)
+            return print_fail(rec, rec.paths_hidden ? QStringLiteral("the documents folder cannot be made")
+                                                    : QStringLiteral("the folder %1 cannot be made")
+                                                          .arg(print_shown(rec, folder)));
+        return print_fail(rec, QStringLiteral("%1 cannot be written").arg(print_shown(rec, folder + "/" + base + ".pdf")));
+    }
+    rec.sink = std::make_unique<pdf_sink>(rec.file);
+    rec.pdf = std::make_unique<QPdfWriter>(rec.sink.get());
+    rec.pdf->setTitle(rec.printer->docName());
+    rec.pdf->setCreator(rec.printer->creator());
+    rec.pdf->setResolution(page_dpi);
+    // The page window's pixels count from the sheet's corner, as on a
+    // printer with setFullPage.
+    QPageLayout layout = rec.printer->pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    layout.setMinimumMargins(QMarginsF());
+    layout.setMargins(QMarginsF());
+    rec.pdf->setPageLayout(layout);
+    return true;
 }
 
 // What the page-setup dialog offers, in its order.
@@ -179,7 +294,10 @@ setup_form setup_build(QDialog& dialog, const tk_print_record& rec)
         if (!rec.to_pdf && info.printerName() == rec.printer->printerName())
             form.target->setCurrentIndex(form.target->count() - 1);
     }
-    form.target->addItem(QStringLiteral("PDF file in %1").arg(QDir::toNativeSeparators(print_documents_folder())));
+    const std::string folder = print_documents_folder();
+    form.target->addItem(folder.empty() || rec.paths_hidden
+                             ? QStringLiteral("PDF file in the documents folder")
+                             : QStringLiteral("PDF file in %1").arg(QString::fromStdString(tkcore::shown_path(folder))));
     if (rec.to_pdf)
         form.target->setCurrentIndex(form.target->count() - 1);
     target_layout->addWidget(form.target);
@@ -247,6 +365,7 @@ void tk_print_record_free(tk_print_record* rec)
         return;
     if (rec->window != NULL_WIN)
         tk_print_window_close(rec->window);
+    tkcore::print_file_discard(rec->file);
     delete rec;
 }
 
@@ -267,6 +386,15 @@ const char* tk_print_record_printer(tk_print_record* rec)
         return nullptr;
     rec->printer_name = print_printer_name(*rec).toLatin1().toStdString();
     return rec->printer_name.c_str();
+}
+
+void tk_print_record_hide_paths(tk_print_record* rec, bool hidden)
+{
+    if (rec == nullptr) {
+        tkqt::refuse();
+        return;
+    }
+    rec->paths_hidden = hidden;
 }
 
 const char* tk_print_record_failure(tk_print_record* rec)
@@ -306,9 +434,13 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_
 {
     if (rec == nullptr)
         return tkqt::refuse(), NULL_WIN;
-    if (rec->window != NULL_WIN) // one job at a time on a record
-        return print_fail(*rec, QStringLiteral("another job is printing")), NULL_WIN;
+    if (rec->window != NULL_WIN) { // one job at a time on a record; the one running goes on
+        rec->failure = "another job is printing";
+        tk_set_last_error(TK_ERR_INVALID_OP);
+        return NULL_WIN;
+    }
     rec->failure.clear();
+    rec->job_failed = false;
     QPrinter& printer = print_printer(*rec);
     const auto text = [](const char* s) { return s != nullptr ? s : ""; };
     const char* doc_title = info != nullptr && info->title != nullptr ? info->title : text(title);
@@ -322,19 +454,15 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_
     printer.setCreator(QString::fromLatin1(rec->info_creator.c_str()));
     printer.setFullPage(true);
     printer.setResolution(page_dpi);
-    if (rec->to_pdf) {
-        const QString folder = print_documents_folder();
-        if (!QDir().mkpath(folder))
-            return print_fail(*rec, QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder))),
-                   NULL_WIN;
-        const QString file = print_file_name(QDir(folder), doc_title);
-        printer.setOutputFileName(file);
-        rec->pdf_file = QDir::toNativeSeparators(file).toLatin1().toStdString();
-    }
+    if (rec->to_pdf && !print_pdf_start(*rec, doc_title))
+        return NULL_WIN;
     const QSize page = printer.pageLayout().fullRectPixels(page_dpi).size();
     const win_id win = tkqt::create_page_window(W_PRINT, tkqt::task_window(), page, page_dpi);
-    if (win == NULL_WIN)
+    if (win == NULL_WIN) {
+        if (rec->to_pdf)
+            print_pdf_finish(*rec, false);
         return print_fail(*rec, QStringLiteral("no page could be made")), NULL_WIN;
+    }
     rec->window = win;
     rec->pages_done = 0;
     rec->page_open = false;
@@ -353,16 +481,29 @@ void tk_print_window_close(win_id print_win)
     print_windows.erase(it);
     if (rec.page_open)
         tk_print_page_close(&rec);
+    bool ended = false;
     if (rec.painter != nullptr) {
         // Finishes the job: the file is complete, or the job goes to the
         // printer's queue, from here.
-        rec.painter->end();
-        rec.painter.reset();
-        if (!rec.to_pdf && rec.printer->printerState() == QPrinter::Error)
+        try {
+            ended = rec.painter->end();
+            rec.painter.reset();
+        } catch (const std::bad_alloc&) {
+            // Half torn down: its destructor would end it again.
+            (void)rec.painter.release();
+            print_fail(rec, QStringLiteral("out of memory"));
+        }
+        if (!ended)
+            print_fail(rec, QStringLiteral("the job could not be finished"));
+        else if (!rec.to_pdf && rec.printer->printerState() == QPrinter::Error)
             print_fail(rec, QStringLiteral("the printer %1 refused the job").arg(print_printer_name(rec)));
-        if (rec.to_pdf)
-            print_add_info(rec);
+    } else if (rec.to_pdf && !rec.job_failed) {
+        print_fail(rec, QStringLiteral("there was nothing to print"));
     }
+    if (rec.to_pdf)
+        print_pdf_finish(rec, ended && !rec.job_failed);
+    if (!rec.job_failed)
+        rec.failure.clear();
     rec.window = NULL_WIN;
     tk_win_destroy(print_win);
 }
@@ -373,13 +514,14 @@ bool tk_print_page_open(tk_print_record* rec)
         return tkqt::refuse();
     if (rec->painter == nullptr) {
         auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(rec->printer.get()))
+        QPaintDevice* device = rec->to_pdf ? static_cast<QPaintDevice*>(rec->pdf.get()) : rec->printer.get();
+        if (device == nullptr || !painter->begin(device))
             return print_fail(*rec, rec->to_pdf ? QStringLiteral("%1 cannot be written")
-                                                      .arg(QString::fromLatin1(rec->pdf_file.c_str()))
+                                                      .arg(print_shown(*rec, rec->file.folder + "/" + rec->file.base + ".pdf"))
                                                 : QStringLiteral("the printer %1 cannot be reached")
                                                       .arg(print_printer_name(*rec)));
         rec->painter = std::move(painter);
-    } else if (!rec->printer->newPage()) {
+    } else if (!(rec->to_pdf ? rec->pdf->newPage() : rec->printer->newPage())) {
         return print_fail(*rec, QStringLiteral("page %1 could not be started").arg(rec->pages_done + 1));
     }
     tkqt::set_page_painter(rec->window, rec->painter.get());
