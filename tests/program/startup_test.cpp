@@ -20,6 +20,9 @@ const no_display_case no_display_cases[] = {
     {"x11_asked_for_without_display", "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb",
      "the Qt platform \"xcb\" on DISPLAY=(not set), WAYLAND_DISPLAY=(not set)"},
     {"missing_platform_plugin", "QT_QPA_PLATFORM=nosuchplatform", "the Qt platform \"nosuchplatform\""},
+    // A plugin that loads but finds no screen: no frame buffer there.
+    {"platform_without_a_screen", "-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0",
+     "the Qt platform \"linuxfb:fb=/nonexistent/fb0\""},
 };
 
 void PrintTo(const no_display_case& c, std::ostream* os)

@@ -1,10 +1,12 @@
 // Making the Qt application object, which opens the display. When no
 // display can be opened (none set, one that does not answer, a platform
-// plugin that is missing) Qt reports a fatal error and aborts; the program
-// says instead, in one line, what it tried and how to run it, and exits 1.
+// plugin that is missing or that finds no screen) Qt reports a fatal error
+// and aborts, or goes on without a screen; the program says instead, in one
+// line, what it tried and how to run it, and exits 1.
 #include "toolkit/qt/window_table.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QByteArray>
 #include <QString>
 
@@ -43,15 +45,9 @@ QByteArray what_was_tried()
     return tried;
 }
 
-// While the application object is made, Qt's messages are held back: its
-// warnings about the display belong to the one line below, and any other
-// ones are passed on once the display is open.
-void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// All that a start that cannot open a window says, in one line.
+[[noreturn]] void cannot_open()
 {
-    if (type != QtFatalMsg) {
-        held.push_back(held_message{type, QByteArray(context.category), text});
-        return;
-    }
     const char* command = program_command() != nullptr ? program_command() : "program";
     std::fprintf(stderr,
                  "%s: cannot open a window with %s; start it on a desktop, or under a virtual X server: "
@@ -62,6 +58,16 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
     std::_Exit(1);
 }
 
+// While the application object is made, Qt's messages are held back: its
+// warnings about the display belong to the one line below, and any other
+// ones are passed on once the display is open.
+void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg)
+        cannot_open();
+    held.push_back(held_message{type, QByteArray(context.category), text});
+}
+
 } // namespace
 
 QApplication* make_application(int& argc, char** argv)
@@ -69,6 +75,10 @@ QApplication* make_application(int& argc, char** argv)
     held.clear();
     outer_handler = qInstallMessageHandler(hold_message);
     auto* app = new QApplication(argc, argv);
+    // A platform that starts without a screen (linuxfb without a frame
+    // buffer, say) has nowhere to show a window.
+    if (QGuiApplication::screens().isEmpty())
+        cannot_open();
     qInstallMessageHandler(outer_handler);
     for (const held_message& m : std::exchange(held, {}))
         qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
