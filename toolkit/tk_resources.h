@@ -10,6 +10,9 @@ struct tk_res_string {
     std::int32_t id;
     const char* text; // "" for a number that holds no text
 };
+// The longest text a string resource may hold: the program loads strings
+// into buffers of 256 bytes, terminator included. rcc refuses longer ones.
+inline constexpr std::size_t TK_RES_STRING_MAX = 255;
 
 // A menu bar in order: each POPUP entry (level 0) is followed by its items
 // (level 1). A MENUITEM SEPARATOR has a null text and tag 0.

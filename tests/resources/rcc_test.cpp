@@ -139,9 +139,9 @@ protected:
                   static_cast<std::streamsize>(bytes.size()));
     }
 
-    rcc_result run(const std::string& script = "main.rc") const
+    rcc_result run(const std::string& script = "main.rc", const std::string& options = "") const
     {
-        std::string cmd = std::string("'") + RCC_PATH + "' -d '" + path("out.d") + "' '"
+        std::string cmd = std::string("'") + RCC_PATH + "' " + options + " -d '" + path("out.d") + "' '"
                           + path(script) + "' '" + path("out.cpp") + "' 2>'" + path("err.txt")
                           + "'";
         int raw = std::system(cmd.c_str());
@@ -263,6 +263,21 @@ const rcc_bad_case bad_cases[] = {
     {"include_cycle",
      {{"main.rc", "rcinclude \"a.rc\"\n"}, {"a.rc", "\n#include \"main.rc\"\n"}},
      "a.rc", 2, "include cycle: "},
+    {"newline_in_a_bitmap_name",
+     {{"main.rc", "\n300 BITMAP \"ok\\n.bmp\"\n"}},
+     "main.rc", 2, "the bitmap file holds the control byte 0x0A"},
+    {"newline_in_an_include_name",
+     {{"main.rc", "rcinclude \"more\\n#error.rc\"\n"}},
+     "main.rc", 1, "the included script holds the control byte 0x0A"},
+    {"include_outside_the_script_folder",
+     {{"main.rc", "// up and out\nrcinclude \"../elsewhere.rc\"\n"}},
+     "main.rc", 2, "the included script "},
+    {"bitmap_outside_the_script_folder",
+     {{"main.rc", "300 BITMAP \"/etc/passwd\"\n"}},
+     "main.rc", 1, "the bitmap file /etc/passwd lies outside the script's folder; name its folder with -I"},
+    {"string_longer_than_a_string_resource_holds",
+     {{"main.rc", "STRINGTABLE BEGIN\n 1 \"short\"\n 2 \"" + std::string(300, 'x') + "\"\nEND\n"}},
+     "main.rc", 3, "string 2 is 300 bytes long; a string resource holds at most 255"},
     {"unterminated_comment",
      {{"main.rc", "STRINGTABLE BEGIN END\n/* never\nclosed\n"}},
      "main.rc", 2, "unterminated comment"},
@@ -310,6 +325,7 @@ TEST_F(rcc_fixture, files_that_are_no_regular_files_or_too_large_are_refused)
         std::string script; // main.rc
         int line;
         std::string message; // after "main.rc:line: "
+        std::string options = "";
     };
     const refused_case cases[] = {
         {"a bitmap naming the script's folder", "\n1 BITMAP \"\"\n", 2,
@@ -317,7 +333,7 @@ TEST_F(rcc_fixture, files_that_are_no_regular_files_or_too_large_are_refused)
         {"a bitmap naming a directory", "1 BITMAP \"sub\"\n", 1,
          "cannot read bitmap file " + path("sub") + ": is a directory"},
         {"a bitmap naming a device", "1 BITMAP \"/dev/zero\"\n", 1,
-         "cannot read bitmap file /dev/zero: is a device, not a regular file"},
+         "cannot read bitmap file /dev/zero: is a device, not a regular file", "-I /dev"},
         {"a bitmap naming a FIFO", "1 BITMAP \"pipe\"\n", 1,
          "cannot read bitmap file " + path("pipe") + ": is a FIFO, not a regular file"},
         {"a bitmap too large", "1 BITMAP \"big.bmp\"\n", 1,
@@ -327,7 +343,7 @@ TEST_F(rcc_fixture, files_that_are_no_regular_files_or_too_large_are_refused)
         {"an include naming a directory", "// x\nrcinclude \"sub\"\n", 2,
          "cannot read included script " + path("sub") + ": is a directory"},
         {"an include naming a device", "rcinclude \"/dev/zero\"\n", 1,
-         "cannot read included script /dev/zero: is a device, not a regular file"},
+         "cannot read included script /dev/zero: is a device, not a regular file", "-I /dev"},
         {"an include naming a FIFO", "#include \"pipe\"\n", 1,
          "cannot read included script " + path("pipe") + ": is a FIFO, not a regular file"},
         {"an include too large", "rcinclude \"big.rc\"\n", 1,
@@ -336,7 +352,7 @@ TEST_F(rcc_fixture, files_that_are_no_regular_files_or_too_large_are_refused)
     for (const refused_case& c : cases) {
         SCOPED_TRACE(c.what);
         write("main.rc", c.script);
-        const rcc_result r = run();
+        const rcc_result r = run("main.rc", c.options);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.errors, path("main.rc") + ":" + std::to_string(c.line) + ": " + c.message + "\n");
         EXPECT_FALSE(fs::exists(dir / "out.cpp"));
@@ -431,6 +447,56 @@ TEST_F(rcc_fixture, empty_script_gives_an_empty_table)
                        "    nullptr, 0,\n};"),
               std::string::npos)
         << src;
+}
+
+// A file name ending in a backslash, written into a comment of the
+// generated source, would carry the comment on into the next line and take
+// the declaration there with it: the source must still compile whole.
+TEST_F(rcc_fixture, names_in_the_source_cannot_reach_beyond_their_comment)
+{
+    write("main.rc", "300 BITMAP \"pic\\\\\"\nSTRINGTABLE BEGIN\n 1 \"one\"\nEND\n");
+    write("pic\\", make_bmp(4, 4));
+    const rcc_result r = run();
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string src = read_all(dir / "out.cpp");
+    std::size_t from = 0;
+    for (std::size_t nl; (nl = src.find('\n', from)) != std::string::npos; from = nl + 1)
+        EXPECT_FALSE(nl > from && src[nl - 1] == '\\') << "a line ends in a backslash: " << src.substr(from, nl - from);
+    EXPECT_NE(src.find("// \"" + path("pic") + "\\\\\"\n"), std::string::npos) << src;
+    // What the compiler makes of it: the table that follows is declared.
+    write("use.cpp", "#include \"" + path("out.cpp") +
+                         "\"\nstatic_assert(sizeof(rcc_bitmap_300) > 0);\nconst void* p = &tav3demo_resources;\n");
+    const std::string cmd = std::string("'") + CXX_PATH + "' -std=c++20 -fsyntax-only -I '" + TOP_DIR + "' '" +
+                            path("use.cpp") + "' 2>'" + path("cc.txt") + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << read_all(dir / "cc.txt");
+}
+
+// Scripts and bitmaps come from the script's folder and below, or from a
+// folder named with -I; a link inside the tree that leads out of it counts
+// as where it leads.
+TEST_F(rcc_fixture, files_outside_the_tree_only_from_folders_named_with_I)
+{
+    write("tree/main.rc", "rcinclude \"../shared/more.rc\"\n300 BITMAP \"../shared/ok.bmp\"\n");
+    write("shared/more.rc", "STRINGTABLE BEGIN\n 1 \"shared\"\nEND\n");
+    write("shared/ok.bmp", make_bmp(4, 4));
+    rcc_result r = run("tree/main.rc");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors, path("tree/main.rc") + ":1: the included script " + path("shared/more.rc") +
+                            " lies outside the script's folder; name its folder with -I to allow it\n");
+    EXPECT_FALSE(fs::exists(dir / "out.cpp"));
+
+    r = run("tree/main.rc", "-I '" + path("shared") + "'");
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_NE(read_all(dir / "out.cpp").find("{1, \"shared\"}"), std::string::npos);
+
+    fs::remove(dir / "out.cpp");
+    fs::create_directory_symlink(dir / "shared", dir / "tree" / "link");
+    write("tree/main.rc", "rcinclude \"link/more.rc\"\n");
+    r = run("tree/main.rc");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors, path("tree/main.rc") + ":1: the included script " + path("tree/link/more.rc") +
+                            " lies outside the script's folder; name its folder with -I to allow it\n");
+    EXPECT_FALSE(fs::exists(dir / "out.cpp"));
 }
 
 } // namespace

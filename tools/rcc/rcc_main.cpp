@@ -1,5 +1,7 @@
 // rcc: compiles a resource script into the C++ source of the program's
-// resource table.  Usage: rcc [-d depfile] script.rc output.cpp
+// resource table.  Usage: rcc [-d depfile] [-I folder]... script.rc output.cpp
+// Included scripts and bitmaps come from the script's folder (and below),
+// or from a folder named with -I.
 #include "rcc_error.h"
 #include "rcc_script.h"
 #include "rcc_writer.h"
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,24 +35,45 @@ bool write_file(const std::string& path, const std::string& content)
     return !ec;
 }
 
+bool has_control_byte(const std::string& path)
+{
+    for (const char c : path)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::string depfile;
+    std::vector<std::string> include_dirs;
     int i = 1;
-    if (i + 1 < argc && std::string(argv[i]) == "-d") {
-        depfile = argv[i + 1];
-        i += 2;
+    for (; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "-d")
+            depfile = argv[i + 1];
+        else if (option == "-I")
+            include_dirs.emplace_back(argv[i + 1]);
+        else
+            break;
     }
     if (argc - i != 2) {
-        std::cerr << "usage: rcc [-d depfile] script.rc output.cpp\n";
+        std::cerr << "usage: rcc [-d depfile] [-I folder]... script.rc output.cpp\n";
         return 2;
     }
     std::string script_path = argv[i];
     std::string output_path = argv[i + 1];
+    // These names go into the generated source and the dependency file.
+    for (const std::string* path : {&script_path, &output_path, &depfile}) {
+        if (has_control_byte(*path)) {
+            std::cerr << "rcc: a path of the command line holds a control byte\n";
+            return 2;
+        }
+    }
     try {
-        rcc_script script = rcc_parse(script_path);
+        rcc_script script = rcc_parse(script_path, include_dirs);
         if (!write_file(output_path, rcc_write_source(script, script_path))) {
             std::cerr << output_path << ": cannot write the output\n";
             return 1;

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -18,7 +20,48 @@ namespace {
 struct rcc_parse_state {
     rcc_script script;
     std::vector<fs::path> open_files; // the include chain, to refuse cycles
+    // The folders whose files the script may read: its own and those named
+    // with -I, each resolved to its real path.
+    std::vector<fs::path> roots;
 };
+
+fs::path real_path(const fs::path& p)
+{
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(fs::absolute(p, ec), ec);
+    return ec ? fs::absolute(p).lexically_normal() : real;
+}
+
+bool lies_under(const fs::path& p, const fs::path& root)
+{
+    auto [r, q] = std::mismatch(root.begin(), root.end(), p.begin(), p.end());
+    (void)q;
+    return r == root.end() || (std::next(r) == root.end() && r->empty()); // a root ending in '/'
+}
+
+// A file name the compiler writes into the generated source and the
+// dependency file: no control byte, which the dependency file cannot carry
+// and no reader expects; and a file inside the script's folders, so that a
+// script from elsewhere cannot pull in whatever the build machine holds
+// (/etc/..., a link out of the tree).
+void check_file_name(const rcc_parse_state& st, const std::string& file, int line, const std::string& what,
+                     const std::string& path)
+{
+    for (const char ch : path) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(c));
+            throw rcc_error(file, line, what + " holds the control byte " + hex);
+        }
+    }
+    const fs::path real = real_path(path);
+    for (const fs::path& root : st.roots)
+        if (lies_under(real, root))
+            return;
+    throw rcc_error(file, line,
+                    what + " " + path + " lies outside the script's folder; name its folder with -I to allow it");
+}
 
 // Keywords are case-insensitive, as resource compilers have always read them.
 bool is_keyword(const rcc_token& t, std::string_view kw)
@@ -197,7 +240,13 @@ void parse_stringtable(rcc_parse_state& st, rcc_lexer& lx)
             lx, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
             "string number"));
         skip_comma(lx);
+        const int text_line = rcc_lexer_peek(lx).line;
         std::string text = expect_text(lx, "the string's text");
+        if (text.size() > TK_RES_STRING_MAX)
+            throw rcc_error(lx.file, text_line,
+                            "string " + std::to_string(id) + " is " + std::to_string(text.size())
+                                + " bytes long; a string resource holds at most "
+                                + std::to_string(TK_RES_STRING_MAX));
         check_unique(st.script.strings, id, "string", lx, line);
         st.script.strings.emplace(id, rcc_string{{lx.file, line}, std::move(text)});
     }
@@ -393,6 +442,7 @@ void parse_bitmap(rcc_parse_state& st, rcc_lexer& lx, std::int32_t id, int line)
     std::string name = expect_text(lx, "the bitmap's file name");
     check_unique(st.script.bitmaps, id, "bitmap", lx, line);
     std::string path = (fs::path(lx.file).parent_path() / name).lexically_normal().string();
+    check_file_name(st, lx.file, name_line, "the bitmap file", path);
     std::string why;
     const std::optional<std::string> read = rcc_read_file(path, RCC_BITMAP_MAX, why);
     if (!read)
@@ -412,6 +462,7 @@ void parse_include(rcc_parse_state& st, rcc_lexer& lx)
     int line = rcc_lexer_peek(lx).line;
     std::string name = expect_text(lx, "the included file's name in quotes");
     std::string path = (fs::path(lx.file).parent_path() / name).lexically_normal().string();
+    check_file_name(st, lx.file, line, "the included script", path);
     parse_file(st, path, lx.file, line);
 }
 
@@ -465,9 +516,13 @@ void parse_file(rcc_parse_state& st, const std::string& path, const std::string&
 
 } // namespace
 
-rcc_script rcc_parse(const std::string& path)
+rcc_script rcc_parse(const std::string& path, const std::vector<std::string>& include_dirs)
 {
     rcc_parse_state st;
+    const fs::path folder = fs::path(path).parent_path();
+    st.roots.push_back(real_path(folder.empty() ? fs::path(".") : folder));
+    for (const std::string& dir : include_dirs)
+        st.roots.push_back(real_path(dir));
     parse_file(st, path, "", 0);
     return std::move(st.script);
 }

@@ -65,4 +65,6 @@ struct rcc_script {
 };
 
 // Reads the script at path and everything it includes; throws rcc_error.
-rcc_script rcc_parse(const std::string& path);
+// Included scripts and bitmaps must lie in the script's folder (below it
+// too) or in one of `include_dirs`.
+rcc_script rcc_parse(const std::string& path, const std::vector<std::string>& include_dirs = {});
