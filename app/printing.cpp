@@ -279,12 +279,16 @@ win_id print_job_open(const char* title, const char* doc_title)
 
 void print_report(const char* name, bool done)
 {
+    // The file's name and the failure come in UTF-8 from the file system;
+    // the document's name joins them in UTF-8 too.
+    char shown[3 * LINE_BUFFER];
+    tk_text_utf8(name, shown, sizeof shown);
     const char* failure = tk_print_record_failure(print_record);
     if (!done || (failure != nullptr && failure[0] != '\0'))
-        tk_banner("Could not print \"%s\": %s", name, failure != nullptr ? failure : "");
+        tk_banner_utf8("Could not print \"%s\": %s", shown, failure != nullptr ? failure : "");
     else if (const char* file = tk_print_record_file(print_record))
-        tk_banner("Printed \"%s\" to %s", name,
-                  paths_hidden && std::strrchr(file, '/') != nullptr ? std::strrchr(file, '/') + 1 : file);
+        tk_banner_utf8("Printed \"%s\" to %s", shown,
+                       paths_hidden && std::strrchr(file, '/') != nullptr ? std::strrchr(file, '/') + 1 : file);
     else
         tk_banner("Printed \"%s\" on %s", name, tk_print_record_printer(print_record));
 }

@@ -158,6 +158,14 @@ void tk_note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // nothing, and the mouse goes through it. A later banner takes its place.
 // Its text also goes to stderr.
 void tk_banner(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The same for a text in UTF-8 rather than the program's code page: one
+// that names files and folders, which the system gives in UTF-8. A text of
+// the program goes into it through tk_text_utf8.
+void tk_banner_utf8(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The program's text `text` (Windows-1252) in UTF-8 into buf: at most
+// size - 1 bytes, cut between two characters, always terminated. Returns
+// buf, or null when size < 1 or buf is null.
+char* tk_text_utf8(const char* text, char* buf, int size);
 // A line of debug output on stderr.
 void tk_debug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Logs an internal error of the application; the program goes on.

@@ -61,6 +61,8 @@ void tk_test_set_message_sink(tk_message_sink sink);
 // The banner the task window shows now (tk_banner); empty when none. Banners
 // are shown whether or not a sink is installed: they stop nothing.
 std::string tk_test_banner();
+// The same in UTF-8, whichever way it was given.
+std::string tk_test_banner_utf8();
 
 // While a hook is installed, modal dialogs (About box, page setup) are not
 // run: the hook gets the dialog's title and returns whether it was accepted.

@@ -295,6 +295,27 @@ TEST_F(PrintingTest, AJobThatCannotGoOnSaysWhyAndFreesTheWayForTheNext)
     EXPECT_TRUE(messages.empty()) << "no box stops the show";
 }
 
+// A documents folder named in any script: the file goes into it, and the
+// banner and stderr name it in UTF-8.
+TEST_F(PrintingTest, ADocumentsFolderInAnyScriptIsNamedAsItIs)
+{
+    press(MAIN_BUTTON_INFO);
+    for (const char* folder : {"\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd1\x8b", // Документы
+                               "\xe3\x83\x89\xe3\x82\xad\xe3\x83\xa5\xe3\x83\xa1\xe3\x83\xb3\xe3\x83\x88"}) { // ドキュメント
+        SCOPED_TRACE(folder);
+        fs::create_directories(home / ".config");
+        std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/" << folder << "\"\n";
+        const fs::path file = home / folder / "Information about Tavimor.pdf";
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(doc_print(doc_window(DOC_INFO)));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(fs::exists(file));
+        const std::string said = "Printed \"Information about Tavimor\" to " + file.string();
+        EXPECT_EQ(tk_test_banner_utf8(), said);
+        EXPECT_NE(err.find("banner: " + said + "\n"), std::string::npos) << err;
+    }
+}
+
 // A document printed again goes into a file of its own, and the banner
 // names that file.
 TEST_F(PrintingTest, PrintingAgainKeepsTheEarlierFile)

@@ -1,5 +1,7 @@
 #include "toolkit/qt/ansi_text.h"
+#include "toolkit/tk_app.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -54,3 +56,16 @@ QByteArray bytes_of(const QString& text)
 }
 
 } // namespace tkqt
+
+char* tk_text_utf8(const char* text, char* buf, int size)
+{
+    if (buf == nullptr || size < 1)
+        return nullptr;
+    const QByteArray utf8 = tkqt::text_of(text, -1).toUtf8();
+    std::size_t n = std::min(static_cast<std::size_t>(utf8.size()), static_cast<std::size_t>(size - 1));
+    while (n > 0 && n < static_cast<std::size_t>(utf8.size()) && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
+        --n; // not inside a character
+    std::memcpy(buf, utf8.constData(), n);
+    buf[n] = '\0';
+    return buf;
+}

@@ -116,9 +116,9 @@ void banner_hide()
         banner->hide();
 }
 
-void show_banner(const std::string& text)
+void show_banner(const QString& text)
 {
-    to_stderr("banner: ", text);
+    to_stderr("banner: ", text.toUtf8().toStdString());
     const tkqt::window_rec* task = tkqt::find_window(tkqt::task_window());
     if (task == nullptr || task->frame == nullptr)
         return; // no task window to show it in: stderr is all there is
@@ -133,7 +133,7 @@ void show_banner(const std::string& text)
             "QLabel { background: #ffffe1; color: black; border: 1px solid #808080; padding: 4px 10px; }"));
         task->frame->installEventFilter(new banner_follower(banner));
     }
-    banner->setText(tkqt::text_of(text.c_str(), -1));
+    banner->setText(text);
     banner_place();
     banner->show();
     // A new banner takes the place of the one before, for its own time.
@@ -167,7 +167,16 @@ void tk_banner(const char* fmt, ...)
     va_start(args, fmt);
     const std::string text = format_text(fmt, args);
     va_end(args);
-    show_banner(text);
+    show_banner(tkqt::text_of(text.c_str(), -1));
+}
+
+void tk_banner_utf8(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    const std::string text = format_text(fmt, args);
+    va_end(args);
+    show_banner(QString::fromUtf8(text.c_str()));
 }
 
 void tk_debug(const char* fmt, ...)
@@ -198,4 +207,9 @@ void tkqt::set_message_sink(tk_message_sink sink)
 std::string tkqt::banner_shown()
 {
     return banner != nullptr && banner->isVisible() ? tkqt::bytes_of(banner->text()).toStdString() : std::string();
+}
+
+std::string tkqt::banner_shown_utf8()
+{
+    return banner != nullptr && banner->isVisible() ? banner->text().toUtf8().toStdString() : std::string();
 }

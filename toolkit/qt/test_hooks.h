@@ -17,5 +17,6 @@ void set_modal_hook(tk_modal_hook hook);
 QDialog* hooked_dialog();
 // The text of the banner the task window shows now; empty when none.
 std::string banner_shown();
+std::string banner_shown_utf8();
 
 } // namespace tkqt

@@ -407,6 +407,11 @@ std::string tk_test_banner()
     return tkqt::banner_shown();
 }
 
+std::string tk_test_banner_utf8()
+{
+    return tkqt::banner_shown_utf8();
+}
+
 namespace {
 
 QComboBox* hooked_list(int list)
