@@ -7,10 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Definition values are taken within what a bar on a screen can use: 2000
-// pixels reach past any far edge of a parent, and no bar is thicker than
-// 256. Larger values would make windows of gigabytes.
-inline constexpr std::int16_t TOOLBAR_FAR_EDGE = 2000;
+// Definition values are taken within what a bar on a screen can use (the
+// far edge, toolbar.h), and no bar is thicker than 256.
 inline constexpr std::int16_t TOOLBAR_THICKNESS_MAX = 256;
 
 // `value` cut into [lo, hi]. A cut is reported in the note box, naming the

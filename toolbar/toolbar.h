@@ -24,6 +24,14 @@ enum : std::int16_t {
     TOOLBAR_SEPARATOR = 8, // a gap only: never stored
 };
 
+// How far a toolbar reaches along its parent, and the bound of every
+// position and extent its definition gives: past the far edge of any
+// desktop of screens (four 3840-pixel screens side by side), and half the
+// 16-bit range, so that a control placed at the far edge with the largest
+// extent still ends inside it. The toolkit keeps no more of a window's
+// picture than the screens show, so a long bar costs no more memory.
+inline constexpr std::int16_t TOOLBAR_FAR_EDGE = 16383;
+
 inline constexpr int TOOLBAR_MAX_CONTROLS = 20;
 inline constexpr int TOOLBAR_TITLE_MAX = 30;
 inline constexpr std::int16_t TOOLBAR_DEF_MAX = 30; // entries of a definition list

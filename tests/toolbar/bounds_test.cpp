@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr std::int16_t FAR = TOOLBAR_FAR_EDGE;
+const std::string far_text = std::to_string(FAR);
+
 struct bound_case {
     const char* what;
     std::vector<std::string> def;
@@ -18,48 +21,48 @@ TEST_F(ToolbarTest, ValuesOutOfRangeAreCutWithANoteNamingTheEntry)
         {"a bar 32767 tall",
          {"t", "HEIGHT=32767", "PICBUTN=101,202"},
          {"Toolbar value out of range in 'HEIGHT=32767': 32767 cut to 256"},
-         {0, 0, 256, 2000},
+         {0, 0, 256, FAR},
          {3, 4, 253, 254}},
         {"a bar -32768 tall",
          {"t", "HEIGHT=-32768", "PICBUTN=101,202"},
          {"Toolbar value out of range in 'HEIGHT=-32768': -32768 cut to 0"},
-         {0, 0, 0, 2000},
+         {0, 0, 0, FAR},
          {3, 4, 3, 4}},
         {"offsets past the bar",
          {"t", "TOP_OFFSET=-32768", "LEFT_START=30000", "PICBUTN=101,202"},
          {"Toolbar value out of range in 'TOP_OFFSET=-32768': -32768 cut to 0",
-          "Toolbar value out of range in 'LEFT_START=30000': 30000 cut to 2000"},
-         {0, 0, 28, 2000},
-         {0, 2000, 28, 2028}},
+          "Toolbar value out of range in 'LEFT_START=30000': 30000 cut to " + far_text},
+         {0, 0, 28, FAR},
+         {0, FAR, 28, FAR + 28}},
         {"offsets thicker than the bar",
          {"t", "TOP_OFFSET=100", "PICBUTN=101,202"},
          {},
-         {0, 0, 28, 2000},
+         {0, 0, 28, FAR},
          {100, 4, 100, 4}},
         {"a vertical bar far too wide",
          {"t", "VERTICAL", "WIDTH=99999", "LEFT_OFFSET=200", "TOP_START=-1", "PICBUTN=101,202"},
          {"Toolbar value out of range in 'WIDTH=32767': 32767 cut to 256",
           "Toolbar value out of range in 'LEFT_OFFSET=200': 200 cut to 128",
           "Toolbar value out of range in 'TOP_START=-1': -1 cut to 0"},
-         {0, 0, 2000, 256},
+         {0, 0, FAR, 256},
          {0, 128, 0, 128}},
         {"a huge size and a far position",
          {"t", "POS=-32768,5", "SIZE=32767x32767", "PICBUTN=101,202"},
-         {"Toolbar value out of range in 'POS=-32768,5': -32768 cut to -2000",
-          "Toolbar value out of range in 'SIZE=32767x32767': 32767 cut to 2000"},
-         {5, -2000, 2005, 0},
-         {3, 4, 1997, 1998}},
+         {"Toolbar value out of range in 'POS=-32768,5': -32768 cut to -" + far_text,
+          "Toolbar value out of range in 'SIZE=32767x32767': 32767 cut to " + far_text},
+         {5, -FAR, FAR + 5, 0},
+         {3, 4, FAR - 3, FAR - 2}},
         {"a separator and a width past the far edge",
          {"t", "SEPARATOR=32767", "PICBUTN=101,202,\"x\",-32768"},
-         {"Toolbar value out of range in 'SEPARATOR=32767': 32767 cut to 2000",
+         {"Toolbar value out of range in 'SEPARATOR=32767': 32767 cut to " + far_text,
           "Toolbar value out of range in 'PICBUTN=101,202,\"x\",-32768': -32768 cut to 0"},
-         {0, 0, 28, 2000},
-         {3, 2000, 25, 2022}},
+         {0, 0, 28, FAR},
+         {3, FAR, 25, FAR + 22}},
         {"a list far too wide",
          {"t", "LISTBUTTON=101,\"a;b\",1,32000"},
-         {"Toolbar value out of range in 'LISTBUTTON=101,\"a;b\",1,32000': 32000 cut to 2000"},
-         {0, 0, 28, 2000},
-         {3, 4, 25, 2004}}, // closed
+         {"Toolbar value out of range in 'LISTBUTTON=101,\"a;b\",1,32000': 32000 cut to " + far_text},
+         {0, 0, 28, FAR},
+         {3, 4, 25, FAR + 4}}, // closed
     };
     for (const bound_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,16 +87,16 @@ TEST_F(ToolbarTest, ValuesOutOfRangeAreCutWithANoteNamingTheEntry)
 TEST_F(ToolbarTest, ControlsPastTheFarEdgeStayThereInsteadOfComingRound)
 {
     std::vector<std::string> def{"t"};
-    for (int i = 0; i < 27; ++i)
-        def.push_back("SEPARATOR=2000");
+    for (int i = 0; i < 3; ++i)
+        def.push_back("SEPARATOR=" + far_text);
     def.push_back("PICBUTN=101,202");
     def.push_back("PICBUTN=102,202");
     const win_id bar = make(def);
     ASSERT_NE(bar, NULL_WIN);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(outer(toolbar_get_ctl_window(bar, 101)).left, 2000);
-    EXPECT_EQ(outer(toolbar_get_ctl_window(bar, 102)).left, 2000);
-    EXPECT_EQ(model(bar)->next_pos, 2000);
+    EXPECT_EQ(outer(toolbar_get_ctl_window(bar, 101)).left, FAR);
+    EXPECT_EQ(outer(toolbar_get_ctl_window(bar, 102)).left, FAR);
+    EXPECT_EQ(model(bar)->next_pos, FAR);
 }
 
 } // namespace

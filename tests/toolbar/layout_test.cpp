@@ -26,7 +26,7 @@ TEST_F(ToolbarTest, TheMainToolbarIsAPlainStripOnTheTaskWindowWithSixButtons)
     EXPECT_EQ(tk_win_parent(bar), task) << "TASK_WIN makes the task window the parent";
     EXPECT_EQ(tk_win_type(bar), W_PLAIN);
     EXPECT_EQ(task_toolbar, bar);
-    expect_rect(outer(bar), 0, 0, 2000, 37, "bar");
+    expect_rect(outer(bar), 0, 0, TOOLBAR_FAR_EDGE, 37, "bar");
 
     const std::int16_t ids[] = {101, 102, 103, 104, 105, 106};
     const int xs[] = {16, 59, 102, 145, 188, 231};
@@ -60,7 +60,7 @@ TEST_F(ToolbarTest, TheDocumentToolbarHoldsTwoButtonsAndTwoBoldLists)
     EXPECT_EQ(tk_win_parent(bar), parent);
     EXPECT_EQ(tk_win_type(bar), W_NO_BORDER);
     EXPECT_EQ(task_toolbar, NULL_WIN);
-    expect_rect(outer(bar), 0, 0, 2000, 28, "bar");
+    expect_rect(outer(bar), 0, 0, TOOLBAR_FAR_EDGE, 28, "bar");
     expect_rect(outer(toolbar_get_ctl_window(bar, 112)), 16, 3, 38, 25, "Close");
     expect_rect(outer(toolbar_get_ctl_window(bar, 111)), 50, 3, 72, 25, "Print");
 
@@ -161,7 +161,7 @@ TEST_F(ToolbarTest, ControlsFollowEachOtherDownAVerticalBar)
                              "PICBUTN=1,202", "SEPARATOR", "BUTTON=2,Go", "SEPARATOR=12",
                              "LISTBUTTON=3,\"a;b\"", "BUTTON=4,Go,20"});
     ASSERT_NE(bar, NULL_WIN);
-    expect_rect(outer(bar), 0, 0, 40, 2000, "bar");
+    expect_rect(outer(bar), 0, 0, 40, TOOLBAR_FAR_EDGE, "bar");
     EXPECT_EQ(model(bar)->vertical, 1);
     expect_rect(outer(toolbar_get_ctl_window(bar, 1)), 2, 8, 38, 44, "square picture");
     expect_rect(outer(toolbar_get_ctl_window(bar, 2)), 2, 48, 38, 88, "button as long as WIDTH");
@@ -184,12 +184,12 @@ TEST_F(ToolbarTest, WindowPlacementFromTheDefinitionList)
         std::int16_t width;
         std::int16_t autosized;
     } cases[] = {
-        {"default", {"t"}, {0, 0, 28, 2000}, false, 28, 2, 1},
-        {"vertical with the default width", {"t", "VERTICAL"}, {0, 0, 2000, 2}, true, 28, 2, 1},
-        {"vertical and horizontal", {"t", "VERTICAL", "HORIZONTAL"}, {0, 0, 28, 2000}, true, 28, 2, 1},
+        {"default", {"t"}, {0, 0, 28, TOOLBAR_FAR_EDGE}, false, 28, 2, 1},
+        {"vertical with the default width", {"t", "VERTICAL"}, {0, 0, TOOLBAR_FAR_EDGE, 2}, true, 28, 2, 1},
+        {"vertical and horizontal", {"t", "VERTICAL", "HORIZONTAL"}, {0, 0, 28, TOOLBAR_FAR_EDGE}, true, 28, 2, 1},
         {"pos and size in pixels", {"t", "POS=10,20", "SIZE=300x40"}, {20, 10, 60, 310}, false, 40, 300, 0},
         {"pos with autosized keeps the strip", {"t", "AUTOSIZED", "POS=10,20", "HEIGHT=30"},
-         {20, 10, 50, 2000}, false, 30, 1990, 0},
+         {20, 10, 50, TOOLBAR_FAR_EDGE}, false, 30, TOOLBAR_FAR_EDGE - 10, 0},
         {"size alone from the creator's corner", {"t", "SIZE=100x30"}, {0, 0, 30, 100}, false, 30, 100, 0},
     };
     for (const auto& c : cases) {
