@@ -1,10 +1,13 @@
 // Periodic timers on the toolkit's own clock. In the program the clock
 // follows real time and the backend wakes the loop when the next timer is
 // due; under test it stands still until the test moves it on.
+#include "toolkit/core/driver.h"
 #include "toolkit/core/tk_core.h"
+#include "toolkit/core/window_tree.h"
 #include "toolkit/tk_app.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -24,6 +27,21 @@ std::int32_t next_timer_id = 1;           // ids are never reused
 std::int64_t now_ms = 0;
 bool manual_clock = false;
 std::optional<std::chrono::steady_clock::time_point> clock_start; // set at first use
+
+// A timer belongs to a live window that is not being destroyed.
+bool timer_window_ok(win_id win)
+{
+    const window_node* w = window_find(win);
+    return w != nullptr && !w->dying;
+}
+
+void deliver_timer(win_id win, std::int32_t id)
+{
+    event ev{};
+    ev.type = E_TIMER;
+    ev.v.timer.id = id;
+    deliver(win, ev);
+}
 
 std::int64_t real_elapsed()
 {
@@ -63,6 +81,7 @@ void run_due(std::int64_t limit)
         t.due += t.interval;
         if (t.due <= now_ms)
             t.due = now_ms + t.interval;
+        assert(t.interval > 0 && t.due > now_ms); // a periodic timer always lies ahead
         deliver_timer(t.win, id);
     }
     now_ms = std::max(now_ms, limit);
@@ -75,7 +94,7 @@ void arm_wake_up()
     std::int64_t next = -1;
     for (const auto& [id, t] : timers)
         next = next < 0 ? t.due : std::min(next, t.due);
-    wake_up_at(next, real_elapsed());
+    tkdrv::wake_up_at(next, real_elapsed());
 }
 
 } // namespace
@@ -96,7 +115,7 @@ void timers_drop_window(win_id win)
 void timers_use_manual_clock()
 {
     manual_clock = true;
-    wake_up_at(-1, now_ms);
+    tkdrv::wake_up_at(-1, now_ms);
 }
 
 void timers_use_real_clock()

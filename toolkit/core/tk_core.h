@@ -71,11 +71,5 @@ std::int32_t timers_call_after(std::int32_t ms, void (*call)());
 // The timers of windows; calls of the toolkit's own are not counted.
 int timers_count();
 
-// What the timers need of the backend: whether a window may own a timer
-// (refused when not), the delivery of E_TIMER, and a wake-up of the event
-// loop at the clock's moment `due` (-1: no timer left, no wake-up).
-bool timer_window_ok(win_id win);
-void deliver_timer(win_id win, std::int32_t id);
-void wake_up_at(std::int64_t due, std::int64_t now);
 
 } // namespace tkcore

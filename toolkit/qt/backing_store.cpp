@@ -1,5 +1,6 @@
 // Backing images: what a window's drawing calls paint into, no larger
 // than what a screen can show, and how what was drawn reaches the screen.
+#include "toolkit/core/window_tree.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"
 #include "toolkit/qt/window_table.h"
@@ -66,8 +67,8 @@ QRect client_area(const window_rec& w)
 std::int64_t image_bytes()
 {
     std::int64_t bytes = 0;
-    for (const auto& [id, w] : windows)
-        bytes += w->image.sizeInBytes();
+    for (const win_id id : tkcore::window_ids())
+        bytes += find_window(id)->image.sizeInBytes();
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 // Native controls as windows of their parent: registered once their
 // widget is made, found again by their id.
+#include "toolkit/core/window_tree.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"
 #include "toolkit/qt/window_table.h"
@@ -22,12 +23,7 @@ win_id register_control(QWidget* widget, win_id parent, std::int16_t type, std::
 
 win_id find_control(win_id parent, std::int16_t id)
 {
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const window_rec& w = *it->second;
-        if (w.is_control && !w.dying && w.parent == parent && w.ctl_id == id)
-            return w.id;
-    }
-    return NULL_WIN;
+    return tkcore::window_find_control(parent, id);
 }
 
 } // namespace tkqt

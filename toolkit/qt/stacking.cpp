@@ -1,5 +1,6 @@
 // The stacking of framed windows: windows kept on top stay above the
 // document windows and dialogs beside them, and the one in front.
+#include "toolkit/core/window_tree.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"
 #include "toolkit/qt/window_table.h"
@@ -13,8 +14,8 @@ namespace tkqt {
 // parent whenever one of those is raised or shown.
 void restack_on_top(win_id parent)
 {
-    for (const auto& [id, w] : windows)
-        if (w->on_top && !w->dying && w->parent == parent && w->frame != nullptr)
+    for (const win_id id : tkcore::window_children(parent))
+        if (const window_rec* w = find_window(id); w->on_top && !w->dying && w->frame != nullptr)
             w->frame->raise();
 }
 
@@ -26,8 +27,9 @@ void keep_below_on_top(const window_rec& moved)
 {
     QWidget* frame = moved.frame;
     int floor = frame->y();
-    for (const auto& [id, w] : windows) {
-        if (!w->on_top || w->dying || w->parent != moved.parent || w->frame == nullptr)
+    for (const win_id id : tkcore::window_children(moved.parent)) {
+        const window_rec* w = find_window(id);
+        if (!w->on_top || w->dying || w->frame == nullptr)
             continue;
         const QRect band = w->frame->geometry();
         if (band.left() < frame->geometry().right() && frame->x() < band.left() + band.width() &&

@@ -1,7 +1,7 @@
 // The timers' side in the event loop: one Qt timer wakes the loop when the
-// next toolkit timer is due, and E_TIMER goes out as any event does.
+// next toolkit timer is due.
+#include "toolkit/core/driver.h"
 #include "toolkit/core/tk_core.h"
-#include "toolkit/qt/window_table.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -13,21 +13,7 @@ namespace {
 QPointer<QTimer> wake_up;
 }
 
-namespace tkcore {
-
-bool timer_window_ok(win_id win)
-{
-    const tkqt::window_rec* w = tkqt::find_window(win);
-    return w != nullptr && !w->dying;
-}
-
-void deliver_timer(win_id win, std::int32_t id)
-{
-    event ev{};
-    ev.type = E_TIMER;
-    ev.v.timer.id = id;
-    tkqt::deliver(win, ev);
-}
+namespace tkdrv {
 
 void wake_up_at(std::int64_t due, std::int64_t now)
 {
@@ -42,10 +28,10 @@ void wake_up_at(std::int64_t due, std::int64_t now)
         wake_up = new QTimer(QCoreApplication::instance());
         wake_up->setSingleShot(true);
         wake_up->setTimerType(Qt::PreciseTimer);
-        QObject::connect(wake_up, &QTimer::timeout, wake_up, timers_run_due_now);
+        QObject::connect(wake_up, &QTimer::timeout, wake_up, tkcore::timers_run_due_now);
     }
     const std::int64_t wait = std::max<std::int64_t>(0, due - now);
     wake_up->start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
 }
 
-} // namespace tkcore
+} // namespace tkdrv

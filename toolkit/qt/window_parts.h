@@ -27,10 +27,8 @@ namespace tkqt {
 
 // ---- The table (window_table.cpp) -------------------------------------
 
-extern std::map<win_id, std::unique_ptr<window_rec>> windows; // in creation order
 extern QHash<const QObject*, win_id> by_client;
 extern QHash<const QObject*, win_id> by_frame; // frames that are not the client itself
-extern win_id next_id;                        // handles are never reused
 extern win_id the_task;
 extern win_id the_screen;
 extern win_id the_capture;
@@ -65,10 +63,5 @@ QMargins frame_margins(QMdiSubWindow* sub);
 Qt::WindowFlags frame_flags(std::uint32_t flags);
 void place_frame(QMdiSubWindow* sub, const QRect& client);
 const QIcon& window_menu_icon();
-
-// ---- Destruction (window_destroy.cpp) ---------------------------------
-
-void collect_children(win_id parent, std::vector<win_id>& out);
-void destroy_tree(win_id win);
 
 } // namespace tkqt

@@ -1,5 +1,6 @@
-// The window table: every window's record by handle, the widgets that
-// lead back to it, and the delivery of events to its handler.
+// The backend's side of the window tree: its records in the core's tree,
+// and the widgets that lead back to them.
+#include "toolkit/core/window_tree.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"
 #include "toolkit/qt/window_table.h"
@@ -14,10 +15,8 @@
 
 namespace tkqt {
 
-std::map<win_id, std::unique_ptr<window_rec>> windows; // in creation order
 QHash<const QObject*, win_id> by_client;
 QHash<const QObject*, win_id> by_frame; // frames that are not the client itself
-win_id next_id = 1;                      // handles are never reused
 win_id the_task = NULL_WIN;
 win_id the_screen = NULL_WIN;
 win_id the_capture = NULL_WIN;
@@ -27,7 +26,7 @@ std::unique_ptr<window_rec> new_record(std::int16_t type, win_id parent, std::ui
                                        std::int32_t mask, event_handler eh, tk_data data)
 {
     auto w = std::make_unique<window_rec>();
-    w->id = next_id++;
+    w->id = tkcore::window_new_id();
     w->type = type;
     w->parent = parent;
     w->flags = flags;
@@ -46,14 +45,13 @@ win_id add_record(std::unique_ptr<window_rec> w)
         by_client.insert(w->client, id);
     if (w->frame != nullptr && w->frame != w->client)
         by_frame.insert(w->frame, id);
-    windows.emplace(id, std::move(w));
-    return id;
+    return tkcore::window_add(std::move(w));
 }
 
 window_rec* find_window(win_id win)
 {
-    const auto it = windows.find(win);
-    return it != windows.end() ? it->second.get() : nullptr;
+    // Every record of the tree is one of the backend's.
+    return static_cast<window_rec*>(tkcore::window_find(win));
 }
 
 window_rec* checked_window(win_id win)
@@ -62,16 +60,6 @@ window_rec* checked_window(win_id win)
     if (w == nullptr)
         refuse();
     return w;
-}
-
-void deliver(win_id win, event& ev)
-{
-    window_rec* w = find_window(win);
-    if (w == nullptr || w->eh == nullptr || (w->dying && ev.type != E_DESTROY))
-        return;
-    if (ev.type >= 0 && ev.type < 32 && (static_cast<std::uint32_t>(w->event_mask) & (1u << ev.type)) == 0)
-        return;
-    w->eh(win, &ev);
 }
 
 win_id screen_window()
@@ -114,11 +102,7 @@ win_id window_holding(const QWidget* w)
 
 std::vector<win_id> live_windows()
 {
-    std::vector<win_id> ids;
-    for (const auto& [id, w] : windows)
-        if (!w->dying && w->type != W_SCREEN)
-            ids.push_back(id);
-    return ids;
+    return tkcore::window_live();
 }
 
 } // namespace tkqt

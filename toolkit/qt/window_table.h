@@ -1,9 +1,10 @@
 // The Qt backend's own record of every window, shared by its modules
-// (windows, drawing, application, the timers' wake-up, testing). Other
-// backend modules reach windows only through tk_qt.h. The record holds the
-// window's widgets and images, so the table lives here, not in core/.
+// (windows, drawing, application, testing). Other backend modules reach
+// windows only through tk_qt.h. The record adds the window's widgets and
+// images to the neutral record of the core's window tree.
 #pragma once
 
+#include "toolkit/core/window_tree.h"
 #include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
@@ -25,17 +26,7 @@ class QMenuBar;
 
 namespace tkqt {
 
-struct window_rec {
-    win_id id = NULL_WIN;
-    std::int16_t type = 0;
-    win_id parent = NULL_WIN;
-    std::uint32_t flags = 0;
-    std::int32_t event_mask = 0;
-    event_handler eh = nullptr;
-    tk_data data = 0;
-    bool is_control = false;
-    std::int16_t ctl_id = 0;
-
+struct window_rec : tkcore::window_node {
     QPointer<QWidget> client; // the client area; null for the screen and image windows
     QPointer<QWidget> frame;  // the outermost widget: frame, main window or the client itself
 
@@ -54,7 +45,6 @@ struct window_rec {
     QRegion dirty;          // invalidated, waiting for its E_UPDATE
     bool in_update = false; // its handler is drawing an E_UPDATE
     QRegion drawn_in_update; // what it drew meanwhile, beyond the paint's region
-    bool dying = false;     // being destroyed: only E_DESTROY still reaches it
     bool on_top = false;    // stays above the framed windows beside it
 
     std::map<std::int16_t, QPointer<QAction>> menu_items;
@@ -70,7 +60,7 @@ window_rec* find_window(win_id win);
 window_rec* checked_window(win_id win);
 
 // Calls the window's handler when its event mask lets the event through.
-void deliver(win_id win, event& ev);
+using tkcore::deliver;
 
 // Shows what was drawn into `area` of the backing image (outside E_UPDATE,
 // where the paint that follows the handler shows it anyway).

@@ -13,8 +13,11 @@ each fault and exits 1 when there is one:
   - a Qt header included anywhere but the toolkit's Qt backend (toolkit/qt);
     the tools and the benchmark's plain-Qt anchors, which draw with Qt on
     purpose, are not read;
-  - toolkit/core, or a public toolkit header, that includes the Qt backend,
-    and a public toolkit header that includes toolkit/core.
+  - a file outside toolkit/qt that includes the Qt backend, in any layer
+    (the backend is reached only through the toolkit's calls and, from the
+    core, through toolkit/core/driver.h), a file outside the toolkit that
+    includes toolkit/core, and a public toolkit header that includes
+    toolkit/core.
 
 Includes are spelt from the top of the tree ("toolkit/tk_app.h"); one
 that names no file there is an error too, since the check cannot place it.
@@ -114,7 +117,7 @@ def layer_faults(graph):
                 faults.append(f"{path}:{number}: includes {name}, which is in no layer")
             elif LAYERS.index(dst) < LAYERS.index(src):
                 faults.append(f"{path}:{number}: {src} is below {dst}, yet includes {name}")
-            elif src == "toolkit":
+            elif dst == "toolkit":
                 faults.extend(toolkit_fault(path, number, name))
     return faults
 
@@ -126,11 +129,14 @@ def toolkit_part(path):
 
 
 def toolkit_fault(path, number, name):
-    src, dst = toolkit_part(path), toolkit_part(name)
+    inside = layer_of(path) == "toolkit"
+    src, dst = toolkit_part(path) if inside else "outside", toolkit_part(name)
     if dst == "qt" and src != "qt":
         yield f"{path}:{number}: only the Qt backend includes its own header {name}"
     if dst == "core" and src == "api":
         yield f"{path}:{number}: a public header includes the private {name}"
+    if dst == "core" and src == "outside":
+        yield f"{path}:{number}: only the toolkit includes its core's {name}"
 
 
 def cycles(mods):

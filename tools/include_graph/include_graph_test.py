@@ -23,7 +23,9 @@ SOUND = {
     "toolkit/tk_app.h": '#include "toolkit/tk_types.h"\n',
     "toolkit/tk_types.h": "#include <cstdint>\n",
     "toolkit/core/tk_core.h": '#include "toolkit/tk_types.h"\n',
-    "toolkit/core/timers.cpp": '#include "toolkit/core/tk_core.h"\n',
+    "toolkit/core/timers.cpp": '#include "toolkit/core/tk_core.h"\n#include "toolkit/core/driver.h"\n',
+    "toolkit/core/driver.h": '#include "toolkit/tk_types.h"\n',
+    "toolkit/qt/timer_wake.cpp": '#include "toolkit/core/driver.h"\n#include <QTimer>\n',
     "toolkit/qt/tk_qt.h": '#include "toolkit/core/tk_core.h"\n#include <QWidget>\n',
     "tests/app/task_test.cpp": '#include "app/task.h"\n#include "local_fixture.h"\n',
 }
@@ -38,6 +40,9 @@ FAULTS = [
     ("toolkit/core/timers.cpp", '#include "toolkit/qt/tk_qt.h"', "only the Qt backend includes"),
     ("toolkit/core/timers.cpp", "#include <QTimer>", "<QTimer> outside toolkit/qt"),
     ("toolkit/tk_app.h", '#include "toolkit/core/tk_core.h"', "a public header includes the private"),
+    ("toolkit/tk_app.h", '#include "toolkit/core/driver.h"', "a public header includes the private"),
+    ("cm/cm.h", '#include "toolkit/core/driver.h"', "only the toolkit includes its core's"),
+    ("cm/cm.h", '#include "toolkit/qt/tk_qt.h"', "only the Qt backend includes"),
     ("app/task.h", '#include "app/gone.h"', "names no file from the top of the tree"),
 ]
 
