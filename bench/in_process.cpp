@@ -16,6 +16,7 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
+#include "toolkit/tk_print.h"
 #include "toolkit/tk_testing.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ void slide_steps(int rounds)
                           *std::max_element(p.ours.begin(), p.ours.end()),
                           *std::max_element(p.anchor.begin(), p.anchor.end()),
                           *std::max_element(p.ours.begin(), p.ours.end()) / *std::max_element(p.anchor.begin(), p.anchor.end()),
-                          "< 1.67 ms"});
+                          "<= 1.1"});
 }
 
 void document_opens(int runs)
@@ -116,7 +117,7 @@ void document_opens(int runs)
             doc_close(doc);
             QMdiSubWindow* sub = nullptr;
             p.anchor.push_back(bench_time_ms([&] {
-                sub = plain_doc_open(text, c.right, c.bottom);
+                sub = plain_doc_window_open(text, c.right, c.bottom);
                 settle();
             }));
             plain_doc_close(sub);
@@ -126,18 +127,26 @@ void document_opens(int runs)
         const int lines = doc_entry_get(doc).line_count + 1;
         row("opening the " + std::string(doc_names[static_cast<std::size_t>(doc)]) + " (" + std::to_string(lines) +
                 " lines) until painted",
-            "setPlainText in a QMdiSubWindow", p, lines >= 300 ? "<= 1.5" : "");
+            "a QMdiSubWindow with the same toolbar and bar, setPlainText", p, lines >= 300 ? "<= 1.3" : "");
     }
 }
 
-// A document of `count` lines, the review's lines over and over, filled
-// the way the program fills its documents.
-QStringList long_lines(int count)
+// A document of `count` lines of the review's lengths. Repeated, they are
+// the review's lines over and over, whose identical lines a measurement
+// may size once for all; distinct, each line starts with its own number in
+// place of its first characters, as no two lines of a real text agree.
+QStringList long_lines(int count, bool distinct)
 {
     const QStringList review = doc_lines(DOC_FIRST_REVIEW);
     QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines << review[i % review.size()];
+    for (int i = 0; i < count; ++i) {
+        QString line = review[i % review.size()];
+        if (distinct) {
+            const QString number = QString::number(i + 1) + QLatin1Char(' ');
+            line = number + line.mid(std::min(number.size(), line.size()));
+        }
+        lines << line;
+    }
     return lines;
 }
 
@@ -164,10 +173,10 @@ std::int32_t long_doc_eh(win_id win, event* ev)
     return 0;
 }
 
-void long_documents(int runs)
+void long_documents(int runs, bool distinct)
 {
     for (int count : {300, 3000, 30000}) {
-        const QStringList lines = long_lines(count);
+        const QStringList lines = long_lines(count, distinct);
         const QString text = lines.join(QLatin1Char('\n'));
         fill_lines = &lines;
         // Where the program puts its first document window.
@@ -191,8 +200,12 @@ void long_documents(int runs)
             plain_doc_close(sub);
             settle();
         }
-        row("opening " + std::to_string(count) + " lines until painted", "setPlainText in a QMdiSubWindow", p,
-            "<= 1.5");
+        if (distinct)
+            row("opening " + std::to_string(count) + " distinct lines until painted",
+                "setPlainText in a QMdiSubWindow", p, "<= 1.2");
+        else
+            row("opening " + std::to_string(count) + " lines, the review repeated, until painted",
+                "setPlainText in a QMdiSubWindow", p, "");
     }
 }
 
@@ -225,8 +238,8 @@ void font_and_resize(int runs)
             settle();
         }));
     }
-    row("font change of the longest document", "QPlainTextEdit::setFont", font, "< 1.67 ms");
-    row("resize relayout of the longest document", "QMdiSubWindow resized", resize, "< 1.67 ms");
+    row("font change of the longest document", "QPlainTextEdit::setFont", font, "<= 1.0");
+    row("resize relayout of the longest document", "QMdiSubWindow resized", resize, "<= 1.1");
     plain_doc_close(sub);
     doc_close(doc);
 }
@@ -248,7 +261,7 @@ void printing(int runs, const QString& folder)
             QFile::remove(QString::fromLocal8Bit(file));
         const QString plain = folder + QStringLiteral("/plain.pdf");
         qint64 bytes = 0;
-        p.anchor.push_back(bench_time_ms([&] { bytes = plain_print(lines, plain, 300); }));
+        p.anchor.push_back(bench_time_ms([&] { bytes = plain_print(lines, plain, TK_PRINT_DPI); }));
         size.anchor.push_back(static_cast<double>(bytes) / 1024);
         QFile::remove(plain);
     }
@@ -291,7 +304,7 @@ void arrangements(int runs)
             }));
         }
     for (const arrangement& a : kinds)
-        row(a.measure, a.anchor, a.pairs, "");
+        row(a.measure, a.anchor, a.pairs, a.command == CMD_CASCADE ? "<= 1.0" : "");
     for (int doc = 0; doc < DOC_COUNT; ++doc) {
         plain_doc_close(subs[static_cast<std::size_t>(doc)]);
         doc_close(doc);
@@ -381,7 +394,8 @@ bool bench_in_process(int runs, int cycles)
 
     slide_steps(3);
     document_opens(runs);
-    long_documents(runs);
+    long_documents(runs, false);
+    long_documents(runs, true);
     font_and_resize(runs);
     printing(std::max(3, runs / 6), home.path());
     arrangements(runs);

@@ -1,6 +1,8 @@
 #include "bench/plain_qt.h"
 
 #include <QFile>
+#include <QComboBox>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -13,6 +15,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -67,6 +71,37 @@ QMdiSubWindow* plain_doc_open(const QString& text, int width, int height)
     edit->setFont(helvetica(10));
     edit->setPlainText(text);
     QMdiSubWindow* sub = area->addSubWindow(edit);
+    sub->resize(width, height);
+    sub->show();
+    return sub;
+}
+
+QMdiSubWindow* plain_doc_window_open(const QString& text, int width, int height)
+{
+    auto* client = new QWidget;
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* tools = new QToolBar;
+    tools->addAction(QIcon(QStringLiteral(":/btn211.bmp")), QString());
+    tools->addAction(QIcon(QStringLiteral(":/btn212.bmp")), QString());
+    auto* sizes = new QComboBox;
+    for (const char* size : {"10", "12", "14", "18", "24"})
+        sizes->addItem(QString::fromLatin1(size));
+    auto* families = new QComboBox;
+    for (const char* family : {"Helvetica", "Times", "Courier"})
+        families->addItem(QString::fromLatin1(family));
+    tools->addWidget(sizes);
+    tools->addWidget(families);
+    column->addWidget(tools);
+    auto* edit = new QPlainTextEdit;
+    edit->setReadOnly(true);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setFont(helvetica(10));
+    edit->setPlainText(text);
+    column->addWidget(edit);
+    QMdiSubWindow* sub = area->addSubWindow(client);
     sub->resize(width, height);
     sub->show();
     return sub;

@@ -18,6 +18,9 @@ void plain_slide(int index, const QString& caption);
 // A document window holding a QPlainTextEdit given its text with one
 // setPlainText, of the client size given.
 QMdiSubWindow* plain_doc_open(const QString& text, int width, int height);
+// The same with what the program's document window has beside its text: a
+// toolbar of two buttons and two lists, and a vertical scroll bar.
+QMdiSubWindow* plain_doc_window_open(const QString& text, int width, int height);
 void plain_doc_close(QMdiSubWindow* doc);
 void plain_doc_font(QMdiSubWindow* doc, int points);
 void plain_doc_resize(QMdiSubWindow* doc, int width, int height);

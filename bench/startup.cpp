@@ -26,7 +26,7 @@ struct child_kind {
     bool preload;      // the probe comes in through LD_PRELOAD (the round child links it)
 };
 
-enum { GREY, TEXT, SCREEN, PROGRAM, ROUND, KIND_COUNT };
+enum { GREY, TEXT, SCREEN, PROGRAM, ROUND, PLAIN_ROUND, KIND_COUNT };
 
 const std::array<child_kind, KIND_COUNT> kinds = {{
     {"grey", BENCH_ANCHOR, "grey", true},
@@ -34,6 +34,7 @@ const std::array<child_kind, KIND_COUNT> kinds = {{
     {"screen", BENCH_ANCHOR, "screen", true},
     {"program", BENCH_PROGRAM, nullptr, true},
     {"round", BENCH_ROUND, nullptr, false},
+    {"plain round", BENCH_ANCHOR, "round", false},
 }};
 
 struct child_result {
@@ -104,11 +105,13 @@ bool bench_startup(int runs)
     row("start-up to the first screen flushed", "bare Qt window with one line of text", "ms", ms, PROGRAM, TEXT,
         "<= 1.15");
     row("start-up to the first screen flushed", "plain-Qt program showing the same first screen", "ms", ms,
-        PROGRAM, SCREEN, "");
+        PROGRAM, SCREEN, "<= 1.0");
     row("peak memory at the first screen", "bare Qt window with one line of text", "MiB", mib, PROGRAM, TEXT, "");
     row("peak memory at the first screen", "plain-Qt program showing the same first screen", "MiB", mib, PROGRAM,
         SCREEN, "");
     row("peak memory after a full round of the slides", "bare Qt window with one line of text", "MiB", mib, ROUND,
-        TEXT, "<= 1.3");
+        TEXT, "");
+    row("peak memory after a full round of the slides", "plain-Qt program showing the same round", "MiB", mib,
+        ROUND, PLAIN_ROUND, "<= 1.05");
     return true;
 }

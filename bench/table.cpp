@@ -100,12 +100,20 @@ int bench_table(const char* offscreen_rows, const char* x11_rows)
         on_x11[f.measure + '|' + f.anchor] = &f;
     std::printf("| measure | anchor | X11 (Xvfb) | offscreen | goal |\n|---|---|---|---|---|\n");
     std::string last;
+    std::vector<std::string> met, missed;
     for (const figure& f : off) {
         const auto it = on_x11.find(f.measure + '|' + f.anchor);
         const figure* other = it != on_x11.end() ? it->second : nullptr;
+        const std::string said = verdict(f, other);
         std::printf("| %s | %s | %s | %s | %s |\n", f.measure == last ? "" : f.measure.c_str(), f.anchor.c_str(),
-                    cell(other).c_str(), cell(&f).c_str(), verdict(f, other).c_str());
+                    cell(other).c_str(), cell(&f).c_str(), said.c_str());
         last = f.measure;
+        if (!f.goal.empty())
+            (said.ends_with(": met") ? met : missed).push_back(f.measure + " against " + f.anchor + " (" + said + ")");
     }
+    // The goals' standing, said by the same run as the figures.
+    std::printf("\n%zu of %zu goals met on both platforms.\n", met.size(), met.size() + missed.size());
+    for (const std::string& m : missed)
+        std::printf("- not met everywhere: %s\n", m.c_str());
     return off.empty() ? 1 : 0;
 }

@@ -44,8 +44,11 @@ struct tk_print_doc_info {
     const char* creator;
 };
 
+// Pixels to the inch of every page window, whatever the device.
+inline constexpr int TK_PRINT_DPI = 180;
+
 // The page window of a job: draw into it with the usual drawing calls. Its
-// client rectangle is the whole sheet at 180 pixels to the inch, whatever
+// client rectangle is the whole sheet at TK_PRINT_DPI pixels to the inch, whatever
 // the device, and its fonts are made at that resolution. `title` names the
 // job for the printer's queue; a PDF file is named after the document's
 // title (the job's when `info` is null), never overwrites an earlier file

@@ -43,7 +43,7 @@
 // the sheet's corner: a left margin of 50 pixels and a first baseline at 75
 // come to 7 and 11 millimetres, and a line of 93 characters of Courier 10
 // still ends 6 millimetres inside an A4 sheet.
-constexpr int page_dpi = 180;
+constexpr int page_dpi = TK_PRINT_DPI;
 
 namespace {
 
