@@ -1,8 +1,12 @@
+#include "app/handout.h"
 #include "app/kiosk.h"
+#include "app/printing.h"
 #include "app/task.h"
+#include "toolkit/tk_app.h"
 #include "toolkit/tk_cmdline.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -10,14 +14,28 @@ constexpr tk_program_info program = {
     "tav3demo", TAV3DEMO_VERSION,
     "Tavimor Demonstration: the sales slide show of the Tavimor network management system."};
 
-constexpr std::array<tk_option, 2> options = {{
+constexpr std::array<tk_option, 3> options = {{
     {"kiosk", tk_option_kind::flag,
      "Runs unattended on a show stand: the window fills the screen without a frame, the pointer hides while it "
      "rests, Exit and the window's close start the show afresh, Ctrl+Shift+Q ends the program."},
     {"idle-timeout", tk_option_kind::seconds,
      "Once the program was used, after SECONDS without mouse or key input, closes every document and starts the "
      "show afresh; 0 never. 120 in kiosk mode, else 0."},
+    {"handout", tk_option_kind::choice,
+     "Prints the handout of the show, 2 or 6 slides a page, on the default printer (or into a PDF file in the "
+     "documents folder when there is none), says where, and exits without opening a window.",
+     "2|6"},
 }};
+
+int batch_per_page = HANDOUT_TWO;
+
+bool handout_batch()
+{
+    print_record_create();
+    const bool done = handout_print(batch_per_page);
+    print_record_free();
+    return done;
+}
 
 } // namespace
 
@@ -27,5 +45,9 @@ void app_main(int argc, char** argv)
     const bool kiosk = tk_cmdline_flag("kiosk");
     kiosk_configure(kiosk, tk_cmdline_seconds("idle-timeout", kiosk ? KIOSK_IDLE_DEFAULT_S : 0));
     app_prepare();
+    if (tk_cmdline_flag("handout")) {
+        batch_per_page = tk_cmdline_choice("handout", HANDOUT_TWO);
+        std::exit(tk_app_batch(handout_batch) ? 0 : 1);
+    }
     tk_app_start(kiosk ? std::uint32_t{TK_APP_FILL_SCREEN} : 0u, task_eh, &app_config);
 }

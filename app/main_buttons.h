@@ -15,6 +15,7 @@ enum : std::int16_t {
     CMD_ABOUT = 602,
     CMD_EXIT = 603,
     CMD_PRINT_SETUP = 604,
+    CMD_PRINT_HANDOUT = 605,
     CMD_TILE = 606,
     CMD_CASCADE = 607,
     // Chosen by its keys alone: closes the document window in front.
@@ -24,6 +25,9 @@ enum : std::int16_t {
     // menu's list comes to the front.
     CMD_NEXT_WINDOW = 610,
     CMD_PREVIOUS_WINDOW = 611,
+    // Chosen by its keys alone: prints the document in front, or the
+    // handout of the show when no document is open.
+    CMD_PRINT_FRONT = 612,
     // The Window menu's list of open windows: item k sends this plus k.
     CMD_WINDOW_FIRST = 1000,
 };

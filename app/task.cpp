@@ -2,6 +2,7 @@
 
 #include "app/arrange.h"
 #include "app/documents.h"
+#include "app/handout.h"
 #include "app/kiosk.h"
 #include "app/main_toolbar.h"
 #include "app/printing.h"
@@ -44,6 +45,7 @@ static void app_state_reset()
 {
     slides_reset();
     printing_reset();
+    handout_reset();
     documents_reset();
     reviews_reset();
     main_toolbar_reset();
@@ -64,6 +66,8 @@ static void task_keys(win_id win)
     tk_key_command("Ctrl+F6", CMD_NEXT_WINDOW);
     tk_key_command("Ctrl+Shift+Tab", CMD_PREVIOUS_WINDOW);
     tk_key_command("Ctrl+Shift+F6", CMD_PREVIOUS_WINDOW);
+    tk_key_command("Ctrl+P", CMD_PRINT_FRONT);
+    tk_key_command("Ctrl+Shift+P", CMD_PRINT_HANDOUT);
     tk_key_command_in(win, "Left", MAIN_BUTTON_PREVIOUS);
     tk_key_command_in(win, "PgUp", MAIN_BUTTON_PREVIOUS);
     tk_key_command_in(win, "Right", MAIN_BUTTON_NEXT);
@@ -79,6 +83,17 @@ static void doc_close_front()
     event close{};
     close.type = E_CLOSE;
     tk_win_dispatch(doc, &close);
+}
+
+// Ctrl+P: the document in front as its Print button prints it; with none
+// open, the handout of the show.
+static void print_front()
+{
+    const win_id doc = tk_win_front(W_DOC);
+    if (doc != NULL_WIN)
+        doc_print(doc);
+    else
+        handout_print(handout_per_page_get());
 }
 
 static void task_create(win_id win)
@@ -171,6 +186,14 @@ void menu_command(win_id win, std::int16_t command)
         slide_timer_stop();
         tk_print_setup(print_record_get());
         slide_timer_start();
+        break;
+    case CMD_PRINT_HANDOUT:
+        slide_timer_stop();
+        handout_print_dialog();
+        slide_timer_start();
+        break;
+    case CMD_PRINT_FRONT:
+        print_front();
         break;
     case CMD_TILE:
         docs_tile();

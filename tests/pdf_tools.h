@@ -192,6 +192,53 @@ inline std::string read_info(const std::string& path, const std::string& field)
     return trimmed(m[2]);
 }
 
+// An image as pdfimages lists it: its page, its own size in pixels, the
+// pixels to the inch it is drawn at and how it is encoded.
+struct image {
+    int page = 0, width = 0, height = 0, x_ppi = 0, y_ppi = 0;
+    std::string encoding;
+};
+
+inline std::vector<image> read_images(const std::string& path)
+{
+    const std::string listing = run("pdfimages -list " + quoted(path));
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const std::regex row(R"(^\s*(\d+)\s+\d+\s+\S+\s+(\d+)\s+(\d+)\s+\S+\s+\d+\s+\d+\s+(\S+)\s+\S+\s+\d+\s+\d+\s+(\d+)\s+(\d+)\s)");
+    std::vector<image> images;
+    std::size_t start = 0;
+    while (start < listing.size()) {
+        const std::size_t end = listing.find('\n', start);
+        const std::string line = listing.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::smatch m;
+        if (std::regex_search(line, m, row))
+            images.push_back(image{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[5]), std::stoi(m[6]),
+                                   m[4]});
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return images;
+}
+
+// Every word of the file in the order it was drawn (pdftotext -raw), the
+// pages one after another.
+inline std::vector<std::string> drawn_words(const std::string& path)
+{
+    const std::string text = run("pdftotext -raw " + quoted(path) + " -");
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (c == ' ' || c == '\n' || c == '\f' || c == '\t' || c == '\r') {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
+}
+
 // How many images the file holds, on all its pages.
 inline int count_images(const std::string& path)
 {

@@ -39,6 +39,11 @@ void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* c
 // no bitmap are passed over. May come before tk_app_start.
 void tk_app_set_icon(const std::int32_t* bitmap_ids, int count);
 
+// Runs `job` once with the toolkit ready to draw and print but with no
+// window on the screen, for work done from the command line (a print in a
+// batch); returns its result. Banners go to stderr alone.
+bool tk_app_batch(bool (*job)());
+
 // Answers an E_QUIT whose query flag is set: quitting is allowed, so the
 // toolkit closes the task window.
 void tk_app_allow_quit();

@@ -10,6 +10,7 @@
 enum class tk_option_kind : std::uint8_t {
     flag,    // --name
     seconds, // --name SECONDS, a whole number from 0 to TK_OPTION_MAX_SECONDS
+    choice,  // --name N, one of the whole numbers `choices` lists
 };
 inline constexpr std::int32_t TK_OPTION_MAX_SECONDS = 86400;
 
@@ -17,6 +18,7 @@ struct tk_option {
     const char* name; // the long name, without dashes
     tk_option_kind kind;
     const char* help; // its line in --help
+    const char* choices = nullptr; // of a choice: its numbers, as "2|6"
 };
 
 struct tk_program_info {
@@ -39,3 +41,5 @@ void tk_cmdline_parse(int argc, char** argv, const tk_program_info& program, con
 bool tk_cmdline_flag(const char* name);
 // The option's value on the last good command line; `absent` when not given.
 std::int32_t tk_cmdline_seconds(const char* name, std::int32_t absent);
+// The number chosen for a choice option; `absent` when not given.
+std::int32_t tk_cmdline_choice(const char* name, std::int32_t absent);

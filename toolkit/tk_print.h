@@ -30,6 +30,14 @@ void tk_print_record_hide_paths(tk_print_record* rec, bool hidden);
 // when the user accepted it.
 bool tk_print_setup(tk_print_record* rec);
 
+// The print dialog of a job that lays its pages out one of several ways:
+// it names where the job goes (the record's printer or PDF file, as Print
+// setup chose) and offers the `count` choices in a list, `current` chosen
+// at first. The index of the choice when the user prints, -1 when they
+// cancel.
+int tk_print_dialog(tk_print_record* rec, const char* title, const char* label, const char* const* choices, int count,
+                    int current);
+
 // Runs `job(arg)` as the print job and returns its result. Events go on
 // being delivered to the application's windows while the job runs.
 using tk_print_job = bool (*)(std::intptr_t arg);

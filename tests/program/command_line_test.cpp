@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* no_display = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
@@ -16,7 +21,7 @@ TEST(CommandLine, HelpListsEveryOptionOnStdout)
         EXPECT_EQ(run.exit_code, 0) << args;
         EXPECT_EQ(run.err, "") << args;
         EXPECT_EQ(run.out.rfind("Usage: tav3demo [options]\n", 0), 0u) << run.out;
-        for (const char* option : {"--help", "--version", "--kiosk", "--idle-timeout <SECONDS>"})
+        for (const char* option : {"--help", "--version", "--kiosk", "--idle-timeout <SECONDS>", "--handout <2|6>"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing from\n" << run.out;
     }
 }
@@ -65,6 +70,9 @@ const refused_case refused[] = {
     {"--idle-timeout 1.5", "Bad value '1.5' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
     {"--idle-timeout=' 5'", "Bad value ' 5' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
     {"--idle-timeout=", "Bad value '' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
+    {"--handout", "Missing value after '--handout'."},
+    {"--handout 3", "Bad value '3' for '--handout': one of 2|6 is wanted."},
+    {"--handout two", "Bad value 'two' for '--handout': one of 2|6 is wanted."},
 };
 
 INSTANTIATE_TEST_SUITE_P(command_line, Refused, testing::ValuesIn(refused));
@@ -99,6 +107,28 @@ TEST(CommandLine, WhatQtDidNotTakeIsRefusedOnceItStarted)
     const program_run run = run_program("QT_QPA_PLATFORM=offscreen timeout 5", "-display :5");
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_NE(run.err.find("tav3demo: Unknown option 'display'. See tav3demo --help.\n"), std::string::npos) << run.err;
+}
+
+// A batch print of the handout needs no display: it prints, says where on
+// stderr, and ends; the machine of the tests has no printer, so it goes
+// into the documents folder.
+TEST(CommandLine, HandoutPrintsWithoutAWindowAndSaysWhere)
+{
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("tav3demo-batch-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const std::filesystem::path file = home / "Documents" / "Tavimor 3.0 show handout.pdf";
+    const program_run run = run_program(std::string(no_display) + " HOME=" + home.string() +
+                                            " XDG_CONFIG_HOME=" + (home / ".config").string(),
+                                        "--handout 6");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("banner: Printed \"Tavimor 3.0 show handout\" to " + file.string() + "\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove_all(home);
 }
 
 } // namespace

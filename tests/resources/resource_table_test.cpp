@@ -67,7 +67,8 @@ TEST(resource_table, menu_1_holds_file_and_window_in_order)
     };
     const item want[] = {
         {0, "&File", 0},   {1, "Reviews", 601}, {1, "About...", 602}, {1, "Exit", 603},
-        {1, "Print setup", 604}, {0, "&Window", 0}, {1, "Tile", 606}, {1, "Cascade", 607}, {1, "Close all", 609},
+        {1, "Print setup", 604}, {1, "Print show handout", 605},
+        {0, "&Window", 0}, {1, "Tile", 606}, {1, "Cascade", 607}, {1, "Close all", 609},
     };
     ASSERT_EQ(menu->count, std::size(want));
     for (std::size_t i = 0; i < menu->count; ++i) {

@@ -18,7 +18,7 @@ TEST_F(AppStartTest, MenuItemSendsItsCommandToTheTaskWindow)
         EXPECT_EQ(got[0].v.cmd.tag, tag);
     }
     event_log.clear();
-    tk_test_menu(task, 605); // not in the menu
+    tk_test_menu(task, 699); // not in the menu
     EXPECT_TRUE(events_of(task, E_COMMAND).empty());
 }
 

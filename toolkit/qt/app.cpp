@@ -187,6 +187,19 @@ QAction* menu_action(win_id win, std::int16_t tag)
 
 } // namespace tkqt
 
+bool tk_app_batch(bool (*job)())
+{
+    if (job == nullptr)
+        return tkqt::refuse();
+    // Nothing is shown: no display is needed, whatever the session has.
+    std::unique_ptr<QApplication> owned;
+    if (QCoreApplication::instance() == nullptr)
+        owned.reset(tkqt::start_application(qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "offscreen" : nullptr));
+    const bool done = job();
+    tkqt::app_close();
+    return done;
+}
+
 void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* config)
 {
     if (config == nullptr)

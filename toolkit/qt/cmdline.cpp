@@ -129,6 +129,8 @@ void read_words(const QStringList& words)
         QCommandLineOption option(QString::fromLatin1(o.name), QString::fromLocal8Bit(o.help));
         if (o.kind == tk_option_kind::seconds)
             option.setValueName("SECONDS");
+        if (o.kind == tk_option_kind::choice)
+            option.setValueName(QString::fromLatin1(o.choices != nullptr ? o.choices : ""));
         parser.addOption(option);
     }
 
@@ -160,6 +162,13 @@ void read_words(const QStringList& words)
             if (value < 0)
                 refuse_line("Bad value '" + text + "' for '--" + name + "': whole seconds from 0 to " +
                             QString::number(TK_OPTION_MAX_SECONDS) + " are wanted.");
+        }
+        if (o.kind == tk_option_kind::choice) {
+            const QString text = parser.value(name);
+            const QString listed = QString::fromLatin1(o.choices != nullptr ? o.choices : "");
+            if (text.isEmpty() || !listed.split('|').contains(text))
+                refuse_line("Bad value '" + text + "' for '--" + name + "': one of " + listed + " is wanted.");
+            value = text.toInt();
         }
         given[o.name] = value;
     }
@@ -214,6 +223,11 @@ void tk_cmdline_parse(int argc, char** argv, const tk_program_info& program, con
         line.argc = argc;
         line.argv = argv;
     }
+}
+
+std::int32_t tk_cmdline_choice(const char* name, std::int32_t absent)
+{
+    return tk_cmdline_seconds(name, absent);
 }
 
 bool tk_cmdline_flag(const char* name)

@@ -297,6 +297,9 @@ bool tk_draw_bitmap(win_id win, std::uint16_t bitmap, const rect* dest)
     if (target.isEmpty())
         return true;
     if (QPainter* page = w->page_painter) {
+        // Every pixel as it is, with no JPEG blur on the screen pictures'
+        // flat colours and sharp lines; they come out smaller, too.
+        page->setRenderHint(QPainter::LosslessImageRendering, true);
         page->drawImage(QRectF(target), obj->image);
         return true;
     }

@@ -9,6 +9,7 @@
 #include "toolkit/core/print_file.h"
 #include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/tk_qt.h"
+#include "toolkit/qt/window_table.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_print.h"
 
@@ -457,7 +458,11 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_
     if (rec->to_pdf && !print_pdf_start(*rec, doc_title))
         return NULL_WIN;
     const QSize page = printer.pageLayout().fullRectPixels(page_dpi).size();
-    const win_id win = tkqt::create_page_window(W_PRINT, tkqt::task_window(), page, page_dpi);
+    // A print from the command line has no task window: its pages belong
+    // to the screen.
+    const win_id task = tkqt::task_window();
+    const win_id win =
+        tkqt::create_page_window(W_PRINT, task != NULL_WIN ? task : tkqt::screen_window(), page, page_dpi);
     if (win == NULL_WIN) {
         if (rec->to_pdf)
             print_pdf_finish(*rec, false);
