@@ -73,7 +73,8 @@ void alarms_draw(QPainter& p, QSize size)
                                  {glyph_kind::ack, glyph_kind::note, glyph_kind::bell, glyph_kind::find,
                                   glyph_kind::print, glyph_kind::open, glyph_kind::graph, glyph_kind::help},
                                  {3, 5, 7});
-    ui_status_bar(p, client, {{78, "23 active"}, {74, "2 critical"}, {118, "3 not acknowledged"},
+    // Seven root alarms in the list and the 17 folded under 4117.
+    ui_status_bar(p, client, {{78, "24 active"}, {74, "3 critical"}, {118, "3 not acknowledged"},
                               {0, "Correlation on: 17 alarms folded"}});
     ui_fill(p, client, BMP4_SILVER);
 
@@ -87,13 +88,19 @@ void alarms_draw(QPainter& p, QSize size)
     ui_check(p, QPoint(client.left() + 330, fy + 4), "&Correlate", true);
     ui_check(p, QPoint(client.left() + 414, fy + 4), "Show c&leared", true);
 
-    const std::array<alarm_row, 8> rows = {{
-        {severity::critical, 0, {"Critical", "4117", "09:42:11", "leeds-rtr2", "Leeds", "Not responding, 17 folded", "Paged J. Pike"}},
-        {severity::unreachable, 1, {"Folded", "4118", "09:42:40", "lds-hub34", "Leeds", "Unreachable via leeds-rtr2", "Folded"}},
-        {severity::unreachable, 1, {"Folded", "4119", "09:42:41", "ws-3101", "Leeds", "Unreachable via leeds-rtr2", "Folded"}},
-        {severity::unreachable, 1, {"Folded", "", "", "(15 more)", "", "", ""}},
-        {severity::critical, 0, {"Critical", "4102", "08:12:03", "nwc-rtr1", "Newcastle", "Serial0 link down", "Ack P. Grant"}},
+    // leeds-rtr2 stopped answering at 09:42:00 and is declared down after
+    // three unanswered echoes, 48 seconds on; the devices behind it fold
+    // in at their next polls. The dead Newcastle line is reported by the
+    // Leeds end, the only one that can still reach the station, and cuts
+    // off the Newcastle collector.
+    const std::array<alarm_row, 9> rows = {{
+        {severity::critical, 0, {"Critical", "4117", "09:42:48", "leeds-rtr2", "Leeds", "Not responding, 17 folded", "Paged J. Pike"}},
+        {severity::unreachable, 1, {"Folded", "4118", "09:43:05", "lds-hub34", "Leeds", "Unreachable via leeds-rtr2", "Folded"}},
+        {severity::unreachable, 1, {"Folded", "", "", "(16 more)", "", "", ""}},
+        {severity::critical, 0, {"Critical", "4102", "08:12:03", "leeds-rtr1", "Leeds", "Serial2 link down", "Ack P. Grant"}},
+        {severity::critical, 0, {"Critical", "4103", "08:12:51", "nwc-col1", "Newcastle", "Not responding", "Ack P. Grant"}},
         {severity::warning, 0, {"Warning", "4115", "09:31:50", "mcr-rtr1", "Manchester HQ", "Serial1 load 82% > 70%", "New"}},
+        {severity::warning, 0, {"Warning", "4116", "09:38:20", "LDS-NT2", "Leeds", "Disk C: 93% full", "New"}},
         {severity::warning, 0, {"Warning", "4109", "08:57:09", "gla-hub2", "Glasgow", "Port 7: 2.1% CRC errors", "Ack P. Grant"}},
         {severity::warning, 0, {"Warning", "4106", "08:30:40", "BHM-FS1", "Birmingham", "Response 420 ms (base 90)", "Ack S. Hale"}},
     }};
@@ -105,8 +112,8 @@ void alarms_draw(QPainter& p, QSize size)
     ui_group(p, detail, "Alarm 4117: leeds-rtr2");
     p.setFont(ui_font(11));
     const std::array<const char*, 3> lines = {
-        "Kestrel K-400 at Leeds, Wellington House, segment Floor 3: no answer to SNMP",
-        "or ICMP echo since 09:42:11. The alarms of the 17 devices behind it are folded in.",
+        "Kestrel K-400 at Leeds, Wellington House, segment Floor 3: no answer since 09:42:00,",
+        "down after three unanswered echoes. The alarms of the 17 devices behind it are folded in.",
         "Paged J. Pike (on call) 09:43; the network manager at 09:57 unless acknowledged.",
     };
     int y = detail.top() + 7;
@@ -148,7 +155,7 @@ void notify_draw(QPainter& p, QSize size)
         "0 min", "Page", "On-call engineer (rota LDS-A)", "Modem COM2",
         "15 min", "Page", "Network manager, R. Castell", "Modem COM2",
         "15 min", "E-mail", "noc@greyfield.co.uk", "SMTP",
-        "45 min", "E-mail", "IT Services director", "MAPI",
+        "45 min", "E-mail", "IT Services director", "SMTP",
     };
     ui_list(p, QRect(steps.left() + 8, steps.top() + 12, steps.width() - 16, 90), columns, rows, 0, 17);
     y = steps.bottom() + 12;

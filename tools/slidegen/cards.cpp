@@ -5,6 +5,7 @@
 #include "icons.h"
 #include "map_sheet.h"
 #include "slides.h"
+#include "text_sheet.h"
 #include "widgets.h"
 
 #include <array>
@@ -58,12 +59,17 @@ void backdrop_draw(QPainter& p, QSize size, const std::array<net_node, 14>& node
     }
 }
 
-// Text with a one-pixel black shadow, so that it stands off the mesh; the
-// mesh's links may run behind it, but none of its nodes may sit on it.
+// Text with a black shadow, so that it stands off the mesh; the mesh is
+// cleared from a margin around it, so that no link runs through a letter,
+// and none of its nodes may sit on it.
 void shadow_text(QPainter& p, QRect r, const QString& text, int flags, bmp4_index colour)
 {
-    ui_text(p, r.translated(2, 2), text, flags, BMP4_BLACK);
+    ui_fill(p, sheet_ink_box(p, r, flags, text).adjusted(-3, -3, 5, 5), BMP4_NAVY);
+    p.setPen(ui_c(BMP4_BLACK));
+    p.drawText(r.translated(2, 2), flags, text);
+    text_sheet_shadow(ui_c(BMP4_BLACK));
     ui_text(p, r, text, flags, colour);
+    text_sheet_shadow(std::nullopt);
     sheet_note_label(p, sheet_ink_box(p, r, flags, text).adjusted(-2, -2, 4, 4), text);
 }
 
@@ -114,7 +120,7 @@ void title_draw(QPainter& p, QSize size)
             BMP4_NAVY);
     p.setFont(ui_font(12));
     ui_text(p, QRect(14, band.top() + 29, 330, 16), "Cambridge, England  /  Burlington, Massachusetts");
-    p.setFont(ui_font(12, true));
+    p.setFont(ui_font(ui_system_size, true));
     ui_text(p, QRect(w - 344, band.top() + 8, 330, 16), "Windows 3.1  /  Windows for Workgroups 3.11",
             Qt::AlignRight | Qt::AlignVCenter);
     ui_text(p, QRect(w - 344, band.top() + 27, 330, 16), "SunOS 4.1.3  /  Solaris 2.4  /  HP-UX 9",
@@ -167,7 +173,7 @@ void maker_draw(QPainter& p, QSize size)
     p.setFont(ui_font(11));
     ui_text(p, QRect(l, by, 260, 14), "Free memory:  11,264 KB");
     ui_text(p, QRect(l, by + 13, 260, 14), "System resources:  71% free");
-    ui_text(p, QRect(l, by + 26, 260, 14), "Support:  +44 1223 555 0140  /  1-800-555-0177");
+    ui_text(p, QRect(l, by + 26, 260, 14), "Support:  +44 1223 555140  /  1-800-555-0177");
     ui_button(p, QRect(client.right() - 84, by + 4, 72, 24), "OK", true);
 }
 
@@ -229,11 +235,12 @@ void overview_draw(QPainter& p, QSize size)
             icon_program(p, icon, programs[i].glyph);
         p.setFont(ui_font(11));
         const bool selected = i == 0;
-        const QRect label(cx - cell_w / 2 + 4, cy + 34, cell_w - 8, 28);
+        // Two lines of the label and their descenders.
+        const QRect label(cx - cell_w / 2 + 4, cy + 34, cell_w - 8, 29);
         if (selected) {
             const QFontMetrics fm(p.font());
             const int lw = fm.horizontalAdvance("Performance") / 2 + 4;
-            ui_fill(p, QRect(cx - lw + 10, cy + 34, 2 * lw - 20, 27), BMP4_NAVY);
+            ui_fill(p, QRect(cx - lw + 10, cy + 34, 2 * lw - 20, 29), BMP4_NAVY);
         }
         ui_text(p, label, QString::fromLatin1(programs[i].name) + "\n" + QString::fromLatin1(programs[i].line2),
                 Qt::AlignHCenter | Qt::AlignTop, selected ? BMP4_WHITE : BMP4_BLACK);
@@ -258,17 +265,27 @@ void closing_draw(QPainter& p, QSize size)
     ui_outline(p, panel, BMP4_BLACK);
     ui_bevel(p, panel.adjusted(1, 1, -1, -1), true, 2);
     sheet_note_label(p, panel.adjusted(0, 0, 4, 4), "price panel");
-    p.setFont(ui_font(12, true));
-    ui_text(p, QRect(panel.left() + 12, panel.top() + 6, 300, 18), "List prices, US dollars, March 1995",
+    p.setFont(ui_font(ui_system_size, true));
+    // The dollar list beside the pound list that Cambridge sells from.
+    const int uk_right = panel.right() - 18, us_right = uk_right - 76;
+    ui_text(p, QRect(panel.left() + 12, panel.top() + 6, 250, 18), "List prices, March 1995",
             Qt::AlignLeft | Qt::AlignVCenter, BMP4_NAVY);
-    const std::array<std::pair<const char*, const char*>, 7> prices = {{
-        {"Base package: Discover, Map, Alarms (up to 250 devices)", "$4,995"},
-        {"Each option: Performance, Inventory or Reports", "$1,995"},
-        {"Tavimor Enterprise, all six modules, up to 1,500 devices", "$11,500"},
-        {"Tavimor Enterprise, all six modules, up to 5,000 devices", "$19,500"},
-        {"Collector licence, each", "$895"},
-        {"Support and updates, a year, of the licence price", "15%"},
-        {"Upgrade from Tavimor 2.x, of the new price", "40%"},
+    p.setFont(ui_font(11, true));
+    ui_text(p, QRect(us_right - 70, panel.top() + 8, 70, 15), "US", Qt::AlignRight | Qt::AlignVCenter, BMP4_NAVY);
+    ui_text(p, QRect(uk_right - 74, panel.top() + 8, 74, 15), "UK, ex VAT", Qt::AlignRight | Qt::AlignVCenter,
+            BMP4_NAVY);
+    struct price {
+        const char* what;
+        QString us, uk;
+    };
+    const std::array<price, 7> prices = {{
+        {"Base package: Discover, Map, Alarms, 250 devices", "$4,995", QStringLiteral("\u00A33,195")},
+        {"Each option: Performance, Inventory, Reports", "$1,995", QStringLiteral("\u00A31,275")},
+        {"Enterprise, all six modules, 1,500 devices", "$11,500", QStringLiteral("\u00A37,350")},
+        {"Enterprise, all six modules, 5,000 devices", "$19,500", QStringLiteral("\u00A312,450")},
+        {"Collector licence, each", "$895", QStringLiteral("\u00A3575")},
+        {"Support and updates a year, of the licence", "15%", "15%"},
+        {"Upgrade from Tavimor 2.x, of the new price", "40%", "40%"},
     }};
     int y = panel.top() + 28;
     for (std::size_t i = 0; i < prices.size(); ++i) {
@@ -276,9 +293,11 @@ void closing_draw(QPainter& p, QSize size)
         if (i % 2 == 0)
             ui_fill(p, row, BMP4_WHITE);
         p.setFont(ui_font(12));
-        ui_text(p, row.adjusted(6, 0, -80, 0), QString::fromLatin1(prices[i].first));
-        p.setFont(ui_font(12, true));
-        ui_text(p, row.adjusted(0, 0, -8, 0), QString::fromLatin1(prices[i].second), Qt::AlignRight | Qt::AlignVCenter);
+        ui_text(p, QRect(QPoint(row.left() + 6, row.top()), QPoint(us_right - 72, row.bottom())),
+                QString::fromLatin1(prices[i].what));
+        p.setFont(ui_font(ui_system_size, true));
+        ui_text(p, QRect(us_right - 70, row.top(), 70, row.height()), prices[i].us, Qt::AlignRight | Qt::AlignVCenter);
+        ui_text(p, QRect(uk_right - 74, row.top(), 74, row.height()), prices[i].uk, Qt::AlignRight | Qt::AlignVCenter);
         y += 20;
     }
 
@@ -289,6 +308,6 @@ void closing_draw(QPainter& p, QSize size)
     p.setFont(ui_font(13));
     ui_text(p, QRect(0, band.top() + 24, w, 18), "North America 1-800-555-0177  (Orvane Systems Inc., Burlington)",
             Qt::AlignCenter);
-    ui_text(p, QRect(0, band.top() + 42, w, 18), "Europe +44 1223 555 0140  (Orvane Systems Ltd., Cambridge)",
+    ui_text(p, QRect(0, band.top() + 42, w, 18), "Europe +44 1223 555140  (Orvane Systems Ltd., Cambridge)",
             Qt::AlignCenter);
 }

@@ -115,7 +115,7 @@ void collectors_draw(QPainter& p, QSize size)
     icon_link(p, QPoint(station.x(), bus), QPoint(map.right() - 12, bus), BMP4_SILVER, 5);
     p.setFont(ui_font(10, true));
     const QString wan = "Greyfield WAN";
-    const QRect wan_box(map.left() + 8, bus - 19, QFontMetrics(p.font()).horizontalAdvance(wan) + 2, 12);
+    const QRect wan_box(map.left() + 8, bus - 20, QFontMetrics(p.font()).horizontalAdvance(wan) + 2, 13);
     ui_text(p, wan_box, wan, Qt::AlignLeft, BMP4_NAVY);
     sheet_note_label(p, wan_box, wan);
     icon_link(p, QPoint(station.x(), bus), station, BMP4_LIME, 2);

@@ -275,7 +275,7 @@ void icon_glyph(QPainter& p, QRect r, glyph_kind kind)
         box(p, QRect(x + 10, y + 7, 2, 6), BMP4_GREEN);
         break;
     case glyph_kind::help:
-        p.setFont(bmp4_font("Times", 16, true));
+        p.setFont(ui_serif(16, true));
         ui_text(p, g, "?", Qt::AlignCenter, BMP4_NAVY);
         break;
     }

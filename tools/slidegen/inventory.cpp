@@ -51,8 +51,8 @@ void inventory_draw(QPainter& p, QSize size)
     const std::array<const char*, 12> card_rows = {
         "0", "K9-CPU2", "CPU, 16 MB memory",
         "1", "K9-E4", "4 Ethernet, 4 up",
-        "2", "K9-S4", "4 serial V.35, 3 up",
-        "3", "K9-S4", "4 serial V.35, 2 up",
+        "2", "K9-S4", "4 serial X.21, 2 up",
+        "3", "K9-S4", "4 serial X.21, spare",
     };
     ui_list(p, cards.adjusted(7, 11, -7, -7), card_columns, card_rows, ui_none);
 

@@ -3,6 +3,7 @@
 #include "bmp4.h"
 #include "map_sheet.h"
 #include "slides.h"
+#include "text_sheet.h"
 
 #include <QGuiApplication>
 
@@ -52,12 +53,15 @@ int main(int argc, char** argv)
     for (const slide_entry& s : slide_table) {
         QImage image = bmp4_canvas(s.width, s.height, BMP4_SILVER);
         sheet_begin();
+        text_sheet_begin();
         {
             QPainter p(&image);
             bmp4_prepare_painter(p);
             s.draw(p, image.size());
         }
-        const std::vector<std::string> faults = sheet_faults();
+        std::vector<std::string> faults = sheet_faults();
+        for (std::string& f : text_sheet_faults(image))
+            faults.push_back(std::move(f));
         for (const std::string& f : faults)
             std::fprintf(stderr, "slidegen: slide %d: %s\n", s.id, f.c_str());
         if (!faults.empty()) {

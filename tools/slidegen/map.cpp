@@ -4,7 +4,9 @@
 #include "slides.h"
 #include "widgets.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -17,44 +19,56 @@ struct tree_item {
 };
 
 // The map hierarchy: network, site, building, segment, each node showing
-// the worst alarm beneath it.
+// the worst alarm beneath it, drawn as the file trees of the time: a
+// folder per node, open where its branch is expanded, on solid lines that
+// run unbroken past every expanded branch to the node's last child. The
+// tree shows whole rows only.
 void tree_draw(QPainter& p, QRect r, std::initializer_list<tree_item> items, int selected)
 {
     const QRect in = ui_sunken_box(p, r);
     p.save();
     p.setClipRect(in);
-    int y = in.top() + 3;
-    int row = 0;
-    QPen dots(ui_c(BMP4_GREY));
-    dots.setStyle(Qt::DotLine);
-    for (const tree_item& it : items) {
-        const int x = in.left() + 4 + it.depth * 14;
-        if (it.depth > 0) {
-            p.setPen(dots);
-            p.drawLine(x - 9, y - 6, x - 9, y + 7);
-            p.drawLine(x - 9, y + 7, x - 2, y + 7);
-        }
-        if (it.has_children) {
-            const QRect plus(x - 13, y + 3, 9, 9);
-            ui_fill(p, plus, BMP4_WHITE);
-            ui_outline(p, plus, BMP4_GREY);
-            ui_fill(p, QRect(plus.left() + 2, plus.top() + 4, 5, 1), BMP4_BLACK);
-            if (!it.open)
-                ui_fill(p, QRect(plus.left() + 4, plus.top() + 2, 1, 5), BMP4_BLACK);
-        }
-        const QRect flag(x, y + 2, 11, 11);
-        ui_fill(p, flag, it.status);
-        ui_outline(p, flag, BMP4_BLACK);
-        p.setFont(ui_font(11));
-        const QFontMetrics fm(p.font());
+    const std::vector<tree_item> rows(items);
+    constexpr int row_h = 16, indent = 16;
+    const int visible = (in.height() - 3) / row_h;
+    const auto x_of = [&](int depth) { return in.left() + 6 + depth * indent; };
+    const auto y_of = [&](std::size_t row) { return in.top() + 3 + static_cast<int>(row) * row_h; };
+    // The lines first: from each node down to its last child, and across
+    // to each child's folder.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::size_t last = i;
+        for (std::size_t k = i + 1; k < rows.size() && rows[k].depth > rows[i].depth; ++k)
+            if (rows[k].depth == rows[i].depth + 1)
+                last = k;
+        if (last == i)
+            continue;
+        const int x = x_of(rows[i].depth) + 5;
+        const int bottom = std::min(y_of(last) + 8, in.bottom());
+        ui_fill(p, QRect(QPoint(x, y_of(i) + 13), QPoint(x, bottom)), BMP4_BLACK);
+        for (std::size_t k = i + 1; k <= last; ++k)
+            if (rows[k].depth == rows[i].depth + 1)
+                ui_fill(p, QRect(QPoint(x, y_of(k) + 8), QPoint(x_of(rows[k].depth) - 1, y_of(k) + 8)), BMP4_BLACK);
+    }
+    p.setFont(ui_font(11));
+    const QFontMetrics fm(p.font());
+    for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) < visible; ++i) {
+        const tree_item& it = rows[i];
+        const int x = x_of(it.depth), y = y_of(i);
+        // A folder in the colour of the node's worst alarm; an open one
+        // shows its front flap lowered.
+        const QRect back(x, y + 4, 12, 9);
+        ui_fill(p, QRect(x, y + 2, 5, 2), it.status);
+        ui_outline(p, QRect(x, y + 2, 5, 3), BMP4_BLACK);
+        ui_fill(p, back, it.status);
+        ui_outline(p, back, BMP4_BLACK);
+        if (it.open && it.has_children)
+            ui_fill(p, QRect(x + 2, y + 7, 10, 1), BMP4_BLACK);
         const QString text = QString::fromLatin1(it.text);
-        const QRect label(x + 15, y, fm.horizontalAdvance(text) + 4, 15);
-        if (row == selected)
+        const QRect label(x + 16, y, fm.horizontalAdvance(text) + 5, 15);
+        if (static_cast<int>(i) == selected)
             ui_fill(p, label, BMP4_NAVY);
         ui_text(p, label.adjusted(2, 0, 0, 0), text, Qt::AlignLeft | Qt::AlignVCenter,
-                row == selected ? BMP4_WHITE : BMP4_BLACK);
-        y += 16;
-        ++row;
+                static_cast<int>(i) == selected ? BMP4_WHITE : BMP4_BLACK);
     }
     p.restore();
 }
@@ -145,7 +159,7 @@ QRect map_frame(QPainter& p, QSize size, const QString& title)
 void map_network_draw(QPainter& p, QSize size)
 {
     QRect client = map_frame(p, size, "Tavimor Map - GREYFIELD: Network (41 sites)");
-    ui_status_bar(p, client, {{88, "41 sites"}, {104, "1,400 devices"}, {150, "2 critical, 3 warning"}, {0, "Collectors: 5 of 6 reporting"}});
+    ui_status_bar(p, client, {{88, "41 sites"}, {104, "1,400 devices"}, {150, "3 critical, 4 warning"}, {0, "Collectors: 5 of 6 reporting"}});
     ui_fill(p, client, BMP4_SILVER);
 
     const QRect tree(client.left() + 2, client.top() + 2, 160, client.height() - 4);
@@ -217,55 +231,68 @@ void map_segment_draw(QPainter& p, QSize size)
 {
     QRect client = map_frame(p, size, "Tavimor Map - LEEDS: Wellington House, segment Floor 3");
     ui_status_bar(p, client, {{150, "Segment Floor 3: 64 devices"}, {170, "leeds-rtr2: Critical"}, {0, "Last poll 09:44:05"}});
-    const QRect map = ui_sunken_box(p, QRect(client.left() + 2, client.top() + 2, client.width() - 4, client.height() - 4));
+    // The segment is wider than the window: the view shows its west end,
+    // the router that failed and the 17 devices behind it.
+    const QRect view(client.adjusted(2, 2, -2, -2));
+    const QRect map = ui_sunken_box(p, QRect(view.left(), view.top(), view.width(), view.height() - 15));
+    ui_scroll_h(p, QRect(view.left(), view.bottom() - 15, view.width(), 16), 0.0);
     p.save();
     p.setClipRect(map);
     const int ox = map.left(), oy = map.top();
     auto at = [&](int x, int y) { return QPoint(ox + x, oy + y); };
 
-    // The backbone: a thick bar across the segment, as segments were drawn;
-    // the device window the operator opened on the failed router floats in
-    // the band above it, clear of every link.
+    // The backbone: a thick bar across the segment, as segments were drawn.
     const int spine = 80;
-    icon_link(p, at(14, spine), at(576, spine), BMP4_LIME, 5);
+    icon_link(p, at(14, spine), at(map.width() + 20, spine), BMP4_LIME, 5);
     p.setFont(ui_font(10, true));
     const QString backbone = "Backbone 10.12.3.0  Ethernet  38%";
-    const QRect backbone_box(ox + 16, oy + spine - 19, QFontMetrics(p.font()).horizontalAdvance(backbone) + 2, 12);
+    const QRect backbone_box(ox + 16, oy + spine - 20, QFontMetrics(p.font()).horizontalAdvance(backbone) + 2, 13);
     ui_text(p, backbone_box, backbone, Qt::AlignLeft, BMP4_NAVY);
     sheet_note_label(p, backbone_box, backbone);
 
-    const QPoint core = at(520, 30), rtr2 = at(110, 128), hub2 = at(110, 176);
-    const QPoint hub1 = at(350, 128), sw = at(485, 128);
+    const QPoint core = at(520, 30), rtr2 = at(110, 120), hub34 = at(70, 148), hub35 = at(250, 148);
+    const QPoint hub1 = at(420, 128), sw = at(485, 128);
     const QPoint prn = at(440, 198), nt2 = at(490, 198), fs1 = at(540, 198);
     icon_link(p, core, at(520, spine), BMP4_LIME);
     icon_link(p, rtr2, at(110, spine), BMP4_RED);
-    icon_link(p, hub1, at(350, spine), BMP4_LIME);
+    icon_link(p, hub1, at(420, spine), BMP4_LIME);
     icon_link(p, sw, at(485, spine), BMP4_LIME);
     icon_link(p, sw, fs1, BMP4_LIME);
     icon_link(p, sw, nt2, BMP4_YELLOW);
     icon_link(p, sw, prn, BMP4_LIME);
-    icon_link(p, rtr2, hub2, BMP4_GREY);
-    const std::array<const char*, 4> names = {"ws-3101", "ws-3102", "ws-3103", "ws-3104"};
-    for (int i = 0; i < 4; ++i) {
-        icon_link(p, hub1, at(296 + i * 34, 198), BMP4_LIME, 1);
-        icon_link(p, hub2, at(30 + i * 52, 222), BMP4_GREY, 1);
-    }
+    icon_link(p, rtr2, hub34, BMP4_GREY);
+    icon_link(p, rtr2, hub35, BMP4_GREY);
+    // Behind leeds-rtr2: two 12-port hubs, eight and seven workstations.
+    constexpr int pc_row = 204, pc_step = 22;
+    for (int i = 0; i < 8; ++i)
+        icon_link(p, hub34, at(14 + i * pc_step, pc_row), BMP4_GREY, 1);
+    for (int i = 0; i < 7; ++i)
+        icon_link(p, hub35, at(194 + i * pc_step, pc_row), BMP4_GREY, 1);
 
     icon_device(p, core, icon_kind::router, icon_normal, "leeds-rtr1  K-900", label_side::left);
-    icon_device(p, rtr2, icon_kind::router, icon_critical, "leeds-rtr2  K-400", label_side::right);
+    icon_device(p, rtr2, icon_kind::router, icon_critical, "leeds-rtr2  K-400", label_side::left);
     icon_device(p, sw, icon_kind::switch_, icon_normal, "lds-sw3  BL-32", label_side::right);
     icon_device(p, hub1, icon_kind::hub, icon_normal, "lds-hub31  FH-24", label_side::left);
-    icon_device(p, hub2, icon_kind::hub, icon_unreachable, "lds-hub34  FH-12", label_side::right);
+    icon_device(p, hub34, icon_kind::hub, icon_unreachable, "lds-hub34  FH-12", label_side::right);
+    icon_device(p, hub35, icon_kind::hub, icon_unreachable, "lds-hub35  FH-12", label_side::right);
     icon_device(p, fs1, icon_kind::server, icon_normal, "LDS-FS1");
     icon_device(p, nt2, icon_kind::server, icon_warning, "LDS-NT2");
     icon_device(p, prn, icon_kind::printer, icon_normal, "lds-prn3");
-    for (int i = 0; i < 4; ++i) {
-        icon_device(p, at(296 + i * 34, 198), icon_kind::workstation, icon_normal);
-        icon_device(p, at(30 + i * 52, 222), icon_kind::workstation, icon_unreachable,
-                    QString::fromLatin1(names[static_cast<std::size_t>(i)]));
-    }
+    for (int i = 0; i < 8; ++i)
+        icon_device(p, at(14 + i * pc_step, pc_row), icon_kind::workstation, icon_unreachable);
+    for (int i = 0; i < 7; ++i)
+        icon_device(p, at(194 + i * pc_step, pc_row), icon_kind::workstation, icon_unreachable);
+    p.setFont(ui_font(10));
+    const QString pcs = "ws-3101 ... ws-3115: unreachable";
+    const QRect pcs_box(ox + 6, oy + pc_row + 15, QFontMetrics(p.font()).horizontalAdvance(pcs) + 4, 13);
+    ui_text(p, pcs_box, pcs, Qt::AlignCenter);
+    sheet_note_label(p, pcs_box, pcs);
 
-    const QRect pop(ox + 214, oy + 6, 192, 62);
+    // The device window the operator opened on the failed router floats in
+    // the band above the backbone, clear of every link, and points at it.
+    const QRect pop(ox + 204, oy + 6, 192, 62);
+    p.setPen(ui_c(BMP4_BLACK));
+    p.drawLine(pop.left() + 10, pop.bottom(), rtr2.x() + 14, rtr2.y() - 10);
     ui_fill(p, pop.translated(3, 3), BMP4_BLACK);
     ui_fill(p, pop, BMP4_YELLOW);
     ui_outline(p, pop, BMP4_BLACK);

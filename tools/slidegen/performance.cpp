@@ -2,6 +2,7 @@
 // threshold, and the threshold dialog that raised alarm 4115 on it.
 #include "console.h"
 #include "icons.h"
+#include "map_sheet.h"
 #include "slides.h"
 #include "widgets.h"
 
@@ -53,11 +54,20 @@ struct graph_area {
     }
 };
 
-// White plot area with grid, axis numbers and the hours beneath.
+// A label on the plot, on a white ground of its own a pixel wider than its
+// ink, so that no grid line or curve runs through its letters.
+void plot_label(QPainter& p, QRect r, const QString& text, int flags, bmp4_index colour)
+{
+    ui_fill(p, sheet_ink_box(p, r, flags, text).adjusted(-1, -1, 1, 1), BMP4_WHITE);
+    ui_text(p, r, text, flags, colour);
+}
+
+// White plot area with grid, axis numbers and the hours beneath; the
+// plot ends far enough inside the box for the last hour's label to fit.
 graph_area graph_axes(QPainter& p, QRect box, double y_max, int y_step, const char* unit, int hour_step)
 {
     const QRect in = ui_sunken_box(p, box);
-    graph_area g{QRect(QPoint(in.left() + 34, in.top() + 8), QPoint(in.right() - 10, in.bottom() - 18)), y_max};
+    graph_area g{QRect(QPoint(in.left() + 34, in.top() + 8), QPoint(in.right() - 18, in.bottom() - 18)), y_max};
     p.setFont(ui_font(10));
     QPen grid(ui_c(BMP4_SILVER));
     grid.setStyle(Qt::DotLine);
@@ -99,8 +109,8 @@ void threshold_line(QPainter& p, const graph_area& g, double value, const char* 
     const int y = g.y(value);
     p.drawLine(g.plot.left() + 1, y, g.plot.right(), y);
     p.setFont(ui_font(10, true));
-    ui_text(p, QRect(g.plot.right() - 110, y - 13, 108, 12), QString::fromLatin1(label), Qt::AlignRight,
-            BMP4_RED);
+    plot_label(p, QRect(g.plot.right() - 110, y - 14, 108, 13), QString::fromLatin1(label), Qt::AlignRight,
+               BMP4_RED);
 }
 
 } // namespace
@@ -119,7 +129,7 @@ void performance_draw(QPainter& p, QSize size)
     const int top = client.top() + 5;
     p.setFont(ui_font(11));
     ui_label(p, QPoint(l, top + 14), "&Variable:");
-    ui_combo(p, QRect(l + 52, top, 200, 20), "Utilisation, in + out (%)");
+    ui_combo(p, QRect(l + 52, top, 200, 20), "Utilisation, higher of in and out (%)");
     ui_label(p, QPoint(l + 264, top + 14), "&Period:");
     ui_combo(p, QRect(l + 306, top, 110, 20), "Today");
     ui_check(p, QPoint(l + 428, top + 4), "&Baseline", true);
@@ -141,7 +151,7 @@ void performance_draw(QPainter& p, QSize size)
     ui_fill(p, QRect(alarm.x() - 3, alarm.y() - 3, 7, 7), BMP4_YELLOW);
     ui_outline(p, QRect(alarm.x() - 3, alarm.y() - 3, 7, 7), BMP4_BLACK);
     p.setFont(ui_font(10, true));
-    ui_text(p, QRect(alarm.x() + 8, g.y(96), 150, 12), "Alarm 4115, 09:31", Qt::AlignLeft, BMP4_NAVY);
+    plot_label(p, QRect(alarm.x() + 8, g.y(96), 150, 13), "Alarm 4115, 09:31", Qt::AlignLeft, BMP4_NAVY);
     p.setPen(ui_c(BMP4_NAVY));
     p.drawLine(alarm.x() + 2, alarm.y() - 4, alarm.x() + 7, g.y(96) + 10);
 
@@ -156,8 +166,8 @@ void performance_draw(QPainter& p, QSize size)
         ui_outline(p, bar, BMP4_BLACK);
     }
     p.setFont(ui_font(10, true));
-    ui_text(p, QRect(e.plot.right() - 160, e.plot.top(), 158, 12), "CRC errors per hour", Qt::AlignRight,
-            BMP4_TEAL);
+    plot_label(p, QRect(e.plot.right() - 160, e.plot.top() + 1, 158, 13), "CRC errors per hour", Qt::AlignRight,
+               BMP4_TEAL);
 
     // The key, with today's figures beside the chart.
     const QRect key(chart.right() + 6, chart.top(), client.right() - chart.right() - 8, errors_box.bottom() - chart.top());
@@ -215,7 +225,7 @@ void threshold_draw(QPainter& p, QSize size)
     ui_field(p, QRect(fx, y, r - fx, 20), "mcr-rtr1  Serial1");
     y += 24;
     ui_label(p, QPoint(l, y + 14), "&Variable:");
-    ui_combo(p, QRect(fx, y, r - fx, 20), "Utilisation, in + out (%)");
+    ui_combo(p, QRect(fx, y, r - fx, 20), "Utilisation, higher of in and out (%)");
     y += 30;
 
     const QRect when(l, y, r - l, 64);

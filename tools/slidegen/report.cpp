@@ -30,7 +30,7 @@ double availability(const link_row& row)
 
 void report_draw(QPainter& p, QSize size)
 {
-    QRect client = console_frame(p, size, "Tavimor Reports - Preview: WAN availability, February 1995",
+    QRect client = console_frame(p, size, "Tavimor Reports - Preview: WAN Availability, February 1995",
                                  {glyph_kind::print, glyph_kind::zoom_in, glyph_kind::zoom_out, glyph_kind::open,
                                   glyph_kind::report, glyph_kind::help},
                                  {1, 3, 5});
@@ -106,7 +106,5 @@ void report_draw(QPainter& p, QSize size)
     p.setFont(ui_serif(13));
     ui_text(p, QRect(l, y, r - l, 16),
             "Alarms this month: 3,412 raised; correlation folded 2,870 of them into 211 root alarms.");
-    ui_text(p, QRect(l, y + 16, r - l, 16),
-            "Longest outage: Leeds - Newcastle, 9 February, 3 h 40 min (circuit fault, carrier).");
     p.restore();
 }

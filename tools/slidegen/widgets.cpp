@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "text_sheet.h"
+
 #include <QPolygon>
 
 #include <algorithm>
@@ -9,19 +11,29 @@ QColor ui_c(bmp4_index index)
     return bmp4_color(index);
 }
 
+namespace {
+
+QFont noted(QFont font)
+{
+    text_sheet_note_font(font);
+    return font;
+}
+
+} // namespace
+
 QFont ui_font(int pixel_size, bool bold)
 {
-    return bmp4_font("Helvetica", pixel_size, bold);
+    return noted(bmp4_font("Helvetica", pixel_size, bold));
 }
 
 QFont ui_mono(int pixel_size, bool bold)
 {
-    return bmp4_font("Courier", pixel_size, bold);
+    return noted(bmp4_font("Courier", pixel_size, bold));
 }
 
 QFont ui_serif(int pixel_size, bool bold, bool italic)
 {
-    return bmp4_font("Times", pixel_size, bold, italic);
+    return noted(bmp4_font("Times", pixel_size, bold, italic));
 }
 
 void ui_fill(QPainter& p, QRect r, bmp4_index colour)
@@ -96,16 +108,18 @@ void ui_bevel(QPainter& p, QRect r, bool raised, int depth)
 void ui_text(QPainter& p, QRect r, const QString& text, int flags, bmp4_index colour)
 {
     p.setPen(ui_c(colour));
+    text_sheet_note(p, r, flags, text);
     p.drawText(r, flags, text);
 }
 
-void ui_label(QPainter& p, QPoint at, const QString& text, bmp4_index colour)
+void ui_label(QPainter& p, QPoint at, const QString& text, bmp4_index colour, QRect box)
 {
     QString plain = text;
     const qsizetype amp = text.indexOf('&');
     if (amp >= 0)
         plain.remove(amp, 1);
     p.setPen(ui_c(colour));
+    text_sheet_note_at(p, at, plain, box);
     p.drawText(at, plain);
     if (amp >= 0 && amp < plain.size()) {
         const QFontMetrics fm(p.font());
@@ -139,7 +153,7 @@ void caption(QPainter& p, QRect bar, const QString& title, bool active, bool siz
             right = b.left() - 2;
         }
     }
-    p.setFont(ui_font(12, true));
+    p.setFont(ui_font(ui_system_size, true));
     ui_text(p, QRect(QPoint(sys.right() + 3, bar.top()), QPoint(right - 2, bar.bottom())), title,
             Qt::AlignCenter, active ? BMP4_WHITE : BMP4_BLACK);
 }
@@ -190,12 +204,12 @@ void ui_menu_bar(QPainter& p, QRect& client, std::initializer_list<const char*> 
     const QRect bar(client.left(), client.top(), client.width(), 18);
     ui_fill(p, bar, BMP4_WHITE);
     hline(p, bar.left(), bar.right(), bar.bottom() + 1, BMP4_BLACK);
-    p.setFont(ui_font(12, true));
+    p.setFont(ui_font(ui_system_size, true));
     const QFontMetrics fm(p.font());
     int x = bar.left() + 8;
     for (const char* item : items) {
         const QString text = QString::fromLatin1(item);
-        ui_label(p, QPoint(x, bar.top() + 13), text);
+        ui_label(p, QPoint(x, bar.top() + 13), text, BMP4_BLACK, bar);
         QString plain = text;
         plain.remove('&');
         x += fm.horizontalAdvance(plain) + 14;
@@ -232,7 +246,7 @@ void ui_status_bar(QPainter& p, QRect& client, std::initializer_list<ui_pane> pa
     int x = bar.left() + 3;
     for (const ui_pane& pane : panes) {
         const int w = pane.width > 0 ? pane.width : bar.right() - 3 - x;
-        const QRect box(x, bar.top() + 3, w, bar.height() - 6);
+        const QRect box(x, bar.top() + 2, w, bar.height() - 4);
         ui_bevel(p, box, false, 1);
         ui_text(p, box.adjusted(4, 0, -2, 0), QString::fromLatin1(pane.text));
         x += w + 4;
@@ -257,8 +271,8 @@ void ui_button(QPainter& p, QRect r, const QString& text, bool is_default)
         plain.remove(amp, 1);
     const QFontMetrics fm(p.font());
     const int x = r.center().x() - fm.horizontalAdvance(plain) / 2;
-    const int y = r.center().y() + fm.ascent() / 2 - 1;
-    ui_label(p, QPoint(x, y), text);
+    const int y = r.center().y() + (fm.ascent() - fm.descent()) / 2;
+    ui_label(p, QPoint(x, y), text, BMP4_BLACK, r.adjusted(border + 2, border + 2, -border - 2, -border - 2));
 }
 
 QRect ui_sunken_box(QPainter& p, QRect r, bmp4_index fill)
@@ -335,7 +349,7 @@ void ui_group(QPainter& p, QRect r, const QString& title)
     plain.remove('&');
     const QRect gap(r.left() + 7, r.top() - fm.ascent() / 2, fm.horizontalAdvance(plain) + 6, fm.height());
     ui_fill(p, gap, BMP4_SILVER);
-    ui_label(p, QPoint(gap.left() + 3, r.top() + fm.ascent() / 2 - 1), title);
+    ui_label(p, QPoint(gap.left() + 3, r.top() + fm.ascent() / 2 - 1), title, BMP4_BLACK, gap);
 }
 
 void ui_scroll_v(QPainter& p, QRect r, double pos)
@@ -380,11 +394,31 @@ void ui_scroll_h(QPainter& p, QRect r, double pos)
 
 void ui_progress(QPainter& p, QRect r, double fraction)
 {
+    // A solid bar with the percentage centred on it, white where the bar
+    // lies under it, as the gauges of the time were drawn.
     const QRect in = ui_sunken_box(p, r);
-    const int w = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * in.width());
-    // Blocks with a one-pixel gap, as progress meters were drawn then.
-    for (int x = in.left() + 1; x + 7 <= in.left() + w; x += 9)
-        ui_fill(p, QRect(x, in.top() + 1, 7, in.height() - 2), BMP4_NAVY);
+    const double f = std::clamp(fraction, 0.0, 1.0);
+    const QRect done(in.left(), in.top(), static_cast<int>(f * in.width()), in.height());
+    ui_fill(p, done, BMP4_NAVY);
+    p.setFont(ui_font(11, true));
+    const QString percent = QString::number(static_cast<int>(f * 100 + 0.5)) + "%";
+    const int text_w = QFontMetrics(p.font()).horizontalAdvance(percent);
+    const QRect text(in.center().x() - text_w / 2 - 2, in.top(), text_w + 4, in.height());
+    if (done.contains(text))
+        ui_text(p, text, percent, Qt::AlignCenter, BMP4_WHITE);
+    else if (!done.intersects(text))
+        ui_text(p, text, percent, Qt::AlignCenter, BMP4_BLACK);
+    else {
+        // Split across the edge of the bar: white on it, black beyond.
+        p.save();
+        p.setClipRect(done);
+        p.setPen(ui_c(BMP4_WHITE));
+        p.drawText(text, Qt::AlignCenter, percent);
+        p.setClipRect(QRect(QPoint(done.right() + 1, in.top()), in.bottomRight()));
+        p.setPen(ui_c(BMP4_BLACK));
+        p.drawText(text, Qt::AlignCenter, percent);
+        p.restore();
+    }
 }
 
 void ui_table_header(QPainter& p, QRect r, std::span<const ui_column> columns)
@@ -446,7 +480,8 @@ void ui_list(QPainter& p, QRect r, std::span<const ui_column> columns, std::span
     p.setClipRect(QRect(QPoint(in.left(), in.top() + 17), QPoint(in.right() - 16, in.bottom())));
     const std::size_t width = columns.size();
     int y = in.top() + 18;
-    for (std::size_t i = 0; i * width < cells.size(); ++i) {
+    // A list shows whole rows: one the box cannot hold is left out.
+    for (std::size_t i = 0; i * width < cells.size() && y + row_height - 1 <= in.bottom(); ++i) {
         ui_table_row(p, QRect(in.left(), y, in.width() - 16, row_height), columns, cells.subspan(i * width, width),
                      i == selected);
         y += row_height;

@@ -13,6 +13,9 @@
 #include <span>
 
 QColor ui_c(bmp4_index index);
+// The pixel size of the bold system face of captions and menus: at 12 the
+// face runs the dot of i into its stem and "Tavimor" reads "Tavlmor".
+inline constexpr int ui_system_size = 13;
 QFont ui_font(int pixel_size = 11, bool bold = false);
 QFont ui_mono(int pixel_size = 11, bool bold = false);
 QFont ui_serif(int pixel_size, bool bold = false, bool italic = false);
@@ -28,8 +31,10 @@ void ui_outline(QPainter& p, QRect r, bmp4_index colour);
 void ui_bevel(QPainter& p, QRect r, bool raised, int depth = 1);
 void ui_text(QPainter& p, QRect r, const QString& text, int flags = Qt::AlignLeft | Qt::AlignVCenter,
              bmp4_index colour = BMP4_BLACK);
-// Text in p's current font with its mnemonic letter (after '&') underlined.
-void ui_label(QPainter& p, QPoint baseline_left, const QString& text, bmp4_index colour = BMP4_BLACK);
+// Text in p's current font with its mnemonic letter (after '&') underlined,
+// inside box (a null box: anywhere in the picture).
+void ui_label(QPainter& p, QPoint baseline_left, const QString& text, bmp4_index colour = BMP4_BLACK,
+              QRect box = QRect());
 
 // A top-level window: sizing frame, navy caption with the system-menu box
 // and the minimise and maximise buttons. Returns the client rectangle.
