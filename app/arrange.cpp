@@ -196,7 +196,7 @@ void docs_cascade()
     win_handles docs;
     for (const win_id win : all)
         if (doc_is_window(win))
-            docs.add(win);
+            docs.push_back(win);
 
     if (!docs.empty()) {
         rect t{};
@@ -210,11 +210,11 @@ void docs_cascade()
         // the arrangement area, as a desktop's cascade does; all frames are
         // alike.
         const frame_sides f = frame_of(docs.front());
-        const auto n = static_cast<int>(docs.count);
+        const auto n = static_cast<int>(docs.size());
         const span h = cascade_span(left, t.right - CASCADE_MARGIN - left, dh, n, f.right, area.right, DOC_LEAST_WIDTH);
         const span v = cascade_span(top, t.bottom - CASCADE_MARGIN - top, dv, n, f.bottom, area.bottom, DOC_LEAST_HEIGHT);
         for (int k = 1; k <= n; ++k) {
-            const win_id win = docs.ids[static_cast<std::size_t>(k - 1)];
+            const win_id win = docs[static_cast<std::size_t>(k - 1)];
             const int y = top + k * v.step;
             const int x = left + k * h.step;
             arrange_place(win, rect{controls_px(y), controls_px(x), controls_px(y + v.size), controls_px(x + h.size)});

@@ -12,6 +12,7 @@
 namespace {
 
 win_id reviews_dialog = NULL_WIN;
+int dialogs_bound = REVIEWS_DIALOGS_MAX;
 
 constexpr int LINE_BUFFER = 256;
 
@@ -81,8 +82,32 @@ void reviews_toggle(std::int16_t button)
     main_button_set(button, DOWN);
 }
 
+void reviews_set_bound(int dialogs) { dialogs_bound = dialogs > 0 ? dialogs : 1; }
+
+int reviews_dialogs_open()
+{
+    int n = 0;
+    for (const win_id win : win_list())
+        if (tk_win_is_valid(win) && tk_win_get_handler(win) == reviews_eh)
+            ++n;
+    return n;
+}
+
 void reviews_menu_open()
 {
+    if (reviews_dialogs_open() >= dialogs_bound) {
+        // The newest, as the toolkit lists windows in creation order.
+        win_id newest = reviews_dialog;
+        if (newest == NULL_WIN)
+            for (const win_id win : win_list())
+                if (tk_win_is_valid(win) && tk_win_get_handler(win) == reviews_eh)
+                    newest = win;
+        if (newest != NULL_WIN) {
+            tk_win_raise(newest);
+            tk_win_set_focus(newest);
+            return;
+        }
+    }
     reviews_dialog = reviews_create();
     main_button_set(MAIN_BUTTON_REVIEWS, DOWN);
 }

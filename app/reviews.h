@@ -21,13 +21,22 @@ inline constexpr int REVIEWS_COUNT = 4;
 // The open dialog, NULL_WIN when none is open. File > Reviews may open a
 // second one; this then names the newest.
 win_id reviews_dialog_get();
+// How many reviews dialogs File > Reviews opens side by side before it
+// brings the newest forward instead: each is the same list, and a few let
+// a reader keep choices apart, while more only pile up where the documents
+// should be. On a stand, one.
+inline constexpr int REVIEWS_DIALOGS_MAX = 4;
+void reviews_set_bound(int dialogs);
+// The reviews dialogs open now.
+int reviews_dialogs_open();
 // Forgets the dialog, as a new task window finds none open.
 void reviews_reset();
 
 // The Reviews button `button`: opens the dialog when none is open, closes it
 // otherwise. File > Reviews is unavailable while the button's dialog is open.
 void reviews_toggle(std::int16_t button);
-// File > Reviews: opens a dialog whether one is open or not.
+// File > Reviews: opens a dialog beside those open, up to the bound; at
+// the bound brings the newest forward.
 void reviews_menu_open();
 // Closes every reviews dialog, those File > Reviews opened beside the
 // button's included.

@@ -99,6 +99,7 @@ static void print_front()
 static void task_create(win_id win)
 {
     app_state_reset();
+    reviews_set_bound(kiosk_mode() ? 1 : REVIEWS_DIALOGS_MAX);
     slide_timer_start();
     tk_clear(win, TASK_BACK_COLOR);
     print_record_create(kiosk_mode());

@@ -5,37 +5,25 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 
-#include <array>
-#include <cstddef>
+#include <new>
+#include <vector>
 
-// As many windows as a program of this size ever has: the demonstration
-// with every document and dialog open has about a hundred, controls
-// included. The copy needs no memory of its own, so it cannot fail.
-inline constexpr std::size_t APP_WINDOWS_MAX = 256;
+using win_handles = std::vector<win_id>;
 
-struct win_handles {
-    std::array<win_id, APP_WINDOWS_MAX> ids{};
-    std::size_t count = 0;
-
-    const win_id* begin() const { return ids.data(); }
-    const win_id* end() const { return ids.data() + count; }
-    bool empty() const { return count == 0; }
-    win_id front() const { return ids[0]; }
-    win_id back() const { return ids[count - 1]; }
-    void add(win_id win)
-    {
-        if (count < ids.size())
-            ids[count++] = win;
-    }
-};
-
+// Every window, however many the visitor opened. With no memory for the
+// copy the walk finds none, as when the toolkit cannot make its list.
 inline win_handles win_list()
 {
     win_handles wins;
     tk_slist* list = tk_win_list();
-    tk_data data = 0;
-    for (int i = 0; list != nullptr && tk_slist_get(list, i, &data) != nullptr; ++i)
-        wins.add(static_cast<win_id>(data));
+    try {
+        wins.reserve(static_cast<std::size_t>(list != nullptr ? tk_slist_count(list) : 0));
+        tk_data data = 0;
+        for (int i = 0; list != nullptr && tk_slist_get(list, i, &data) != nullptr; ++i)
+            wins.push_back(static_cast<win_id>(data));
+    } catch (const std::bad_alloc&) {
+        wins.clear();
+    }
     tk_slist_destroy(list);
     return wins;
 }

@@ -32,8 +32,9 @@ protected:
     }
 
     // Everything open that a visitor can leave behind: both documents of
-    // the toolbar, two reviews, and the reviews dialog twice over (File >
-    // Reviews opens one beside the other), on another slide than the first.
+    // the toolbar, two reviews, and the reviews dialog (File > Reviews a
+    // second time brings it forward: a stand shows one), on another slide
+    // than the first.
     void leave_everything_open()
     {
         press(MAIN_BUTTON_NEXT);
@@ -43,7 +44,7 @@ protected:
         tk_test_menu(task, CMD_REVIEWS);
         tk_test_process_events();
         ASSERT_EQ(windows_of_type(W_DOC), 4);
-        ASSERT_EQ(windows_of_type(W_MODELESS), 2);
+        ASSERT_EQ(windows_of_type(W_MODELESS), 1);
         ASSERT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_INFO)), DOWN);
         ASSERT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_REVIEWS)), DOWN);
         ASSERT_EQ(slide_index_get(), 2);

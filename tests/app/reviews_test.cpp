@@ -1,5 +1,6 @@
 #include "open_docs_fixture.h"
 
+#include "app/kiosk.h"
 #include "toolkit/tk_draw.h"
 
 #include <string>
@@ -236,6 +237,30 @@ TEST_F(ReviewsTest, TheDialogOpensWhollyInsideTheTaskWindow)
         EXPECT_LE(outer.bottom, area.bottom) << by_menu;
         click(tk_ctl_find(dlg, REVIEWS_CANCEL));
     }
+}
+
+// File > Reviews opens dialogs side by side up to the bound, then brings
+// the newest forward instead of piling up another; on a stand the bound is
+// one. A fresh start closes them all.
+TEST_F(ReviewsTest, MenuOpensDialogsUpToTheBoundThenBringsTheNewestForward)
+{
+    for (const int bound : {REVIEWS_DIALOGS_MAX, 1}) {
+        SCOPED_TRACE(bound);
+        reviews_set_bound(bound);
+        for (int k = 0; k < bound; ++k)
+            EXPECT_TRUE(menu_opens_dialog(task)) << k;
+        const win_id newest = reviews_dialog_get();
+        tk_win_raise(task);
+        EXPECT_FALSE(menu_opens_dialog(task));
+        EXPECT_EQ(windows_of_type(W_MODELESS), bound);
+        EXPECT_EQ(tk_win_front(W_MODELESS), newest);
+        EXPECT_EQ(reviews_dialog_get(), newest);
+        kiosk_restart();
+        tk_test_process_events();
+        EXPECT_EQ(windows_of_type(W_MODELESS), 0);
+        EXPECT_EQ(toglbutn_get_state(button()), UP);
+    }
+    reviews_set_bound(REVIEWS_DIALOGS_MAX);
 }
 
 } // namespace

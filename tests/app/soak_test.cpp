@@ -2,6 +2,8 @@
 // steps and a thousand openings and closings of all six documents must
 // leave behind no framework record, window, timer, text-edit object, block
 // or heap that was not there before.
+#include "app/kiosk.h"
+#include "app/win_list.h"
 #include "cm/registry.h"
 #include "open_docs_fixture.h"
 
@@ -90,6 +92,39 @@ TEST_F(Soak, ADayOfSlidesAndDocumentsLeavesNothingBehind)
     end.heap = start.heap;
     EXPECT_EQ(end, start);
     EXPECT_TRUE(messages.empty());
+}
+
+// A thousand reviews dialogs opened at once, far beyond any bound the
+// program sets: a fresh start closes every one, and leaves the memory
+// where it was.
+TEST_F(Soak, AThousandDialogsAndAFreshStartLeaveNothingBehind)
+{
+    constexpr int dialogs = 1000;
+    reviews_set_bound(dialogs);
+    // The first thousand size what keeps its size: the toolkit's tables,
+    // Qt's caches.
+    for (int i = 0; i < dialogs; ++i)
+        tk_test_menu(task, CMD_REVIEWS);
+    kiosk_restart();
+    tk_test_process_events();
+    const live_counts start = counts();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < dialogs; ++i)
+            tk_test_menu(task, CMD_REVIEWS);
+        tk_test_process_events();
+        int open = 0;
+        for (const win_id win : win_list())
+            open += tk_win_get_handler(win) == reviews_eh ? 1 : 0;
+        ASSERT_EQ(open, dialogs);
+        kiosk_restart();
+        tk_test_process_events();
+    }
+    live_counts end = counts();
+    reviews_set_bound(REVIEWS_DIALOGS_MAX);
+    EXPECT_LE(end.heap, start.heap + 1024 * 1024)
+        << "heap in use grew from " << start.heap << " to " << end.heap;
+    end.heap = start.heap;
+    EXPECT_EQ(end, start);
 }
 
 } // namespace
