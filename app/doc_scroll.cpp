@@ -23,6 +23,15 @@ constexpr int HBAR_BOTTOM = 10;
 constexpr int HBAR_TOP_LOW = 22;
 constexpr int HBAR_BOTTOM_LOW = 2;
 
+// The find bar's band: a row of controls 22 pixels tall with 3 pixels of
+// air above and below.
+constexpr int FIND_BAND = 28;
+constexpr int FIND_ROW_TOP = 3;
+constexpr int FIND_ROW = 22;
+constexpr int FIND_FIELD_W = 170;
+constexpr int FIND_BUTTON_W = 64;
+constexpr int FIND_GAP = 4;
+
 constexpr std::int32_t LINE_STEP = 1;
 constexpr std::int32_t LINE_PAGE = 10;
 constexpr std::int32_t PIXEL_STEP = 10;
@@ -54,16 +63,40 @@ std::int32_t scroll_amount(std::int16_t action, std::int32_t step, std::int32_t 
 
 } // namespace
 
-rect doc_text_area(const rect& client, bool hbar)
+doc_find_parts doc_find_layout(const rect& client)
 {
-    return rect{controls_px(client.top + AREA_TOP), controls_px(client.left + AREA_LEFT),
+    const int top = client.top + AREA_TOP + FIND_ROW_TOP;
+    const int bottom = top + FIND_ROW;
+    const int right = client.right - VBAR_RIGHT;
+    // Each piece ends by the band's right edge in a narrow window.
+    const auto piece = [&](int left, int width) {
+        const int l = std::min(left, right);
+        return rect{controls_px(top), controls_px(l), controls_px(bottom), controls_px(std::min(l + width, right))};
+    };
+    doc_find_parts parts{};
+    int x = client.left + AREA_LEFT;
+    parts.field = piece(x, FIND_FIELD_W);
+    x += FIND_FIELD_W + FIND_GAP;
+    parts.previous = piece(x, FIND_BUTTON_W);
+    x += FIND_BUTTON_W + FIND_GAP;
+    parts.next = piece(x, FIND_BUTTON_W);
+    x += FIND_BUTTON_W + FIND_GAP;
+    parts.close = piece(x, FIND_BUTTON_W);
+    x += FIND_BUTTON_W + FIND_GAP;
+    parts.note = piece(x, std::max(0, right - x));
+    return parts;
+}
+
+rect doc_text_area(const rect& client, bool hbar, bool find_bar)
+{
+    return rect{controls_px(client.top + AREA_TOP + (find_bar ? FIND_BAND : 0)), controls_px(client.left + AREA_LEFT),
                 controls_px(client.bottom - (hbar ? AREA_BOTTOM_HBAR : AREA_BOTTOM)),
                 controls_px(client.right - VBAR_LEFT)};
 }
 
-rect doc_vbar_area(const rect& client, bool hbar)
+rect doc_vbar_area(const rect& client, bool hbar, bool find_bar)
 {
-    const rect text = doc_text_area(client, hbar);
+    const rect text = doc_text_area(client, hbar, find_bar);
     return rect{text.top, controls_px(client.right - VBAR_LEFT), text.bottom,
                 controls_px(client.right - VBAR_RIGHT)};
 }
@@ -148,10 +181,19 @@ void doc_relayout(win_id win)
             tk_te_home(te);
     }
 
-    const rect vbar = doc_vbar_area(client, hbar);
+    const bool find_bar = tk_ctl_find(win, DOC_FIND_FIELD_ID) != NULL_WIN;
+    if (find_bar) {
+        const doc_find_parts parts = doc_find_layout(client);
+        tk_win_move(tk_ctl_find(win, DOC_FIND_FIELD_ID), &parts.field);
+        tk_win_move(tk_ctl_find(win, DOC_FIND_PREVIOUS_ID), &parts.previous);
+        tk_win_move(tk_ctl_find(win, DOC_FIND_NEXT_ID), &parts.next);
+        tk_win_move(tk_ctl_find(win, DOC_FIND_CLOSE_ID), &parts.close);
+        tk_win_move(tk_ctl_find(win, DOC_FIND_NOTE_ID), &parts.note);
+    }
+    const rect vbar = doc_vbar_area(client, hbar, find_bar);
     tk_win_move(tk_ctl_find(win, DOC_VBAR_ID), &vbar);
     if (has_text) {
-        const rect text = doc_text_area(client, hbar);
+        const rect text = doc_text_area(client, hbar, find_bar);
         tk_te_move(te, &text);
         doc_scrollbars_update(te, tk_te_v_origin(te), tk_te_line_count(te), tk_te_h_origin(te));
     }

@@ -14,10 +14,29 @@ inline constexpr std::int16_t DOC_HBAR_ID = 40; // only while the window is narr
 // this.
 inline constexpr std::int16_t DOC_HBAR_LOW = 50;
 
+// The find bar, a band below the toolbar while it is open: a field for the
+// word, Previous, Next, Close, and a note of what the last search met.
+enum : std::int16_t {
+    DOC_FIND_FIELD_ID = 50,
+    DOC_FIND_PREVIOUS_ID = 51,
+    DOC_FIND_NEXT_ID = 52,
+    DOC_FIND_CLOSE_ID = 53,
+    DOC_FIND_NOTE_ID = 54,
+};
+struct doc_find_parts {
+    rect field;
+    rect previous;
+    rect next;
+    rect close;
+    rect note;
+};
+doc_find_parts doc_find_layout(const rect& client);
+
 // The pieces of a document window with client rectangle `client`: the top
-// 40 pixels stay free for the window's toolbar.
-rect doc_text_area(const rect& client, bool hbar);
-rect doc_vbar_area(const rect& client, bool hbar);
+// 40 pixels stay free for the window's toolbar, and the band below it for
+// the find bar while it is open.
+rect doc_text_area(const rect& client, bool hbar, bool find_bar = false);
+rect doc_vbar_area(const rect& client, bool hbar, bool find_bar = false);
 rect doc_hbar_area(const rect& client);
 
 // Scrolls the text for an E_CONTROL of scroll bar 30 or 40; the thumb
@@ -29,7 +48,7 @@ void doc_scroll(te_id te, const control_info& ctl);
 void doc_scrollbars_update(te_id te, std::int32_t v_origin, std::int32_t lines,
                            std::int32_t h_origin);
 // Lays document window `win` out for its client area as it is now: the
-// text area, the vertical bar and, while the text's widest line does not
+// find bar when it is open, the text area, the vertical bar and, while the text's widest line does not
 // fit the text area, the horizontal bar. When that bar goes, the text
 // returns to its start. Without a text-edit object only the bars are laid
 // out.

@@ -2,6 +2,7 @@
 
 #include "app/doc_scroll.h"
 #include "app/doc_text.h"
+#include "app/find_bar.h"
 #include "app/geometry.h"
 #include "app/main_buttons.h"
 #include "app/printing.h"
@@ -13,6 +14,7 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
+#include "toolkit/tk_input.h"
 
 #include <algorithm>
 #include <array>
@@ -60,6 +62,25 @@ constexpr font_desc default_font{DOC_FONT_FAMILY, DOC_FONT_STYLE, DOC_FONT_SIZE}
 
 doc_entry& entry_of(int doc) { return doc_table[static_cast<std::size_t>(doc)]; }
 
+// Commands a document window gets from its keys: a larger or smaller text,
+// or the first size again.
+enum : std::int16_t {
+    CMD_ZOOM_IN = 630,
+    CMD_ZOOM_OUT = 631,
+    CMD_ZOOM_RESET = 632,
+};
+
+void doc_zoom_eh(te_id te, int steps);
+
+void doc_keys(win_id win)
+{
+    tk_key_command_in(win, "Ctrl++", CMD_ZOOM_IN);
+    tk_key_command_in(win, "Ctrl+=", CMD_ZOOM_IN); // the plus key without Shift
+    tk_key_command_in(win, "Ctrl+-", CMD_ZOOM_OUT);
+    tk_key_command_in(win, "Ctrl+0", CMD_ZOOM_RESET);
+    find_bar_keys(win);
+}
+
 // The entry's window is gone or about to go: the button that opened it
 // comes back up.
 void doc_forget(int doc)
@@ -96,6 +117,8 @@ void doc_create(win_id win)
     const te_id te = tk_te_create(win, &area, DOC_TEXT_ATTRS, &font, 0, 0);
     tk_win_set_data(win, te);
     tk_te_set_scroll_callback(te, doc_scrollbars_update);
+    tk_te_set_zoom_callback(te, doc_zoom_eh);
+    doc_keys(win);
     // The reader scrolls the text from the keyboard too.
     tk_te_set_tab_stop(te, true);
     tk_te_suspend(te);
@@ -308,6 +331,49 @@ void doc_move_without_relayout(win_id win, const rect& r)
     doc_size_seen = static_cast<std::int16_t>(doc_size_seen | seen);
 }
 
+void doc_zoom(win_id win, int steps)
+{
+    const int doc = doc_find(win);
+    if (doc < 0)
+        return;
+    const win_id list = toolbar_get_ctl_window(entry_of(doc).toolbar_win, DOC_LIST_SIZE);
+    const int now = tk_list_sel_index(list);
+    const int last = static_cast<int>(font_sizes.size()) - 1;
+    const int pos = steps == 0 ? 0 : std::clamp(std::max(now, 0) + steps, 0, last);
+    if (list == NULL_WIN || pos == now)
+        return;
+    // As if the size had been chosen from the list.
+    tk_list_select(list, pos, true);
+    doc_font_change(win, DOC_LIST_SIZE);
+}
+
+namespace {
+
+void doc_zoom_eh(te_id te, int steps)
+{
+    if (steps != 0)
+        doc_zoom(tk_te_window(te), steps);
+}
+
+void doc_command(win_id win, std::int16_t command)
+{
+    switch (command) {
+    case CMD_ZOOM_IN:
+        doc_zoom(win, 1);
+        break;
+    case CMD_ZOOM_OUT:
+        doc_zoom(win, -1);
+        break;
+    case CMD_ZOOM_RESET:
+        doc_zoom(win, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 std::int32_t doc_eh(win_id win, event* ev)
 {
     switch (ev->type) {
@@ -331,6 +397,12 @@ std::int32_t doc_eh(win_id win, event* ev)
     case E_CONTROL:
         if (ev->v.ctl.id == DOC_VBAR_ID || ev->v.ctl.id == DOC_HBAR_ID)
             doc_scroll(doc_text(win), ev->v.ctl);
+        else
+            find_bar_control(win, ev->v.ctl);
+        break;
+    case E_COMMAND:
+        if (!find_bar_command(win, ev->v.cmd.tag))
+            doc_command(win, ev->v.cmd.tag);
         break;
     case E_QUIT:
         if (ev->v.quit.query)

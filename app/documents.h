@@ -93,3 +93,7 @@ void doc_toolbar_pressed(event* ev, win_id win);
 // reported success.
 bool doc_print(win_id win);
 void doc_font_change(win_id win, std::int16_t list_id);
+// Steps the window's size list by `steps` items (Ctrl+plus, Ctrl+minus,
+// Ctrl and the wheel), or back to its first size, 10 points, for 0; the
+// font then changes as by a choice from the list.
+void doc_zoom(win_id win, int steps);

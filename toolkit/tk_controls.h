@@ -93,6 +93,30 @@ void tk_te_set_scroll_callback(te_id te, te_scroll_callback callback);
 void tk_te_set_tab_stop(te_id te, bool tab_stop);
 char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size);
 
+// Finding a text in the object, letter case aside. The search starts at
+// the selection: at its start when `again` is false (so that a word typed
+// further keeps its match where it is), after it going forward or before
+// it going back when true; with nothing found that way it goes on from the
+// other end of the text. The match is selected and scrolled into view, and
+// from then on every place in view that shows the text is marked (as
+// tk_te_mark). An empty text finds nothing.
+enum : std::int16_t {
+    TE_NOT_FOUND = 0,
+    TE_FOUND = 1,
+    TE_FOUND_WRAPPED = 2, // found only past the end (or the start) of the text
+};
+std::int16_t tk_te_find(te_id te, const char* text, bool forward, bool again);
+// Marks every place in view where `text` stands, letter case aside; null
+// or empty: no marks. The selection stays as it is.
+void tk_te_mark(te_id te, const char* text);
+// Gives the object the keyboard focus.
+void tk_te_focus(te_id te);
+// Called as callback(te, steps) when the wheel is turned over the object
+// with Ctrl held: positive steps for a larger text, negative for a smaller.
+// Without a callback such a turn does nothing.
+using te_zoom_callback = void (*)(te_id te, int steps);
+void tk_te_set_zoom_callback(te_id te, te_zoom_callback callback);
+
 // Text-edit processing of a window's event: draws and operates the window's
 // text-edit objects. Returns true when an object used the event.
 bool tk_te_process_event(win_id win, event* ev);

@@ -108,7 +108,12 @@ enum class tk_nav_key { up, down, left, right, page_up, page_down, home, end };
 // `where` in its window's coordinates (E_MOUSE_DOWN / UP / MOVE; a move
 // between a down and an up drags with the button held).
 void tk_test_te_key(te_id te, tk_nav_key key, bool control);
-void tk_test_te_wheel(te_id te, int notches);
+void tk_test_te_wheel(te_id te, int notches, bool control = false);
+// The marked places (tk_te_find, tk_te_mark) the object shows now, in the
+// coordinates of its view.
+std::vector<rect> tk_test_te_marks(te_id te);
+// The selected text of the object, and the line where the selection starts.
+std::string tk_test_te_selection(te_id te, std::int32_t* line = nullptr);
 void tk_test_te_mouse(te_id te, std::int16_t type, pnt where);
 
 // What a screen reader is told of a window; role "button", "list",

@@ -129,6 +129,7 @@ enum : std::int16_t {
     WC_VSCROLL = 14,
     WC_LISTBUTTON = 18,
     WC_LISTEDIT = 19,
+    WC_EDIT = 17, // a one-line text field
 };
 
 // Window style flags.
@@ -151,6 +152,13 @@ enum : std::int16_t {
     SC_THUMB = 6,       // the thumb was released at a position
 };
 
+// What the user did in a text field (WC_EDIT).
+enum : std::int16_t {
+    EDIT_CHANGED = 1, // its text changed
+    EDIT_ENTER = 2,   // Return (or Enter) was pressed in it
+    EDIT_ESCAPE = 3,  // Escape was pressed in it
+};
+
 struct control_info {
     std::int16_t id;
     std::int16_t type; // WC_* of the control
@@ -166,6 +174,10 @@ struct control_info {
         struct {
             std::int16_t sel; // a list button or list edit changed its selection
         } choice;
+        struct {
+            std::int16_t action; // EDIT_*
+            std::int16_t shift;  // Shift was held with Return
+        } edit;
     } v;
 };
 

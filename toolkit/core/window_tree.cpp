@@ -59,7 +59,7 @@ std::vector<win_id> window_live()
 {
     std::vector<win_id> ids;
     for (const auto& [id, w] : windows)
-        if (!w->dying && w->type != W_SCREEN)
+        if (!w->dying && (w->type != W_SCREEN || w->is_control))
             ids.push_back(id);
     return ids;
 }

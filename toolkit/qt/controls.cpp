@@ -8,6 +8,7 @@
 #include "toolkit/tk_controls.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,6 +144,32 @@ void choice_connect(QComboBox* combo, win_id ctl)
     }
 }
 
+// A text field reports each change of its text by the user, and Return and
+// Escape, which a field otherwise passes on to its window.
+class ctl_edit : public QLineEdit {
+public:
+    ctl_edit(const QString& text, QWidget* parent, win_id ctl) : QLineEdit(text, parent), ctl_(ctl) {}
+    void set_ctl(win_id ctl) { ctl_ = ctl; }
+
+protected:
+    void keyPressEvent(QKeyEvent* ev) override
+    {
+        const int key = ev->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            control_info info = ctl_info_of(ctl_);
+            info.v.edit.action = key == Qt::Key_Escape ? EDIT_ESCAPE : EDIT_ENTER;
+            info.v.edit.shift = (ev->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+            ev->accept();
+            ctl_notify(ctl_, info);
+            return;
+        }
+        QLineEdit::keyPressEvent(ev);
+    }
+
+private:
+    win_id ctl_;
+};
+
 QWidget* ctl_make_widget(std::int16_t type, const QString& title, QWidget* parent)
 {
     switch (type) {
@@ -153,6 +180,8 @@ QWidget* ctl_make_widget(std::int16_t type, const QString& title, QWidget* paren
     }
     case WC_TEXT:
         return new QLabel(title, parent);
+    case WC_EDIT:
+        return new ctl_edit(title, parent, NULL_WIN);
     case WC_LISTBOX: {
         auto* box = new QListWidget(parent);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -204,6 +233,16 @@ void ctl_connect(std::int16_t type, QWidget* widget, win_id ctl)
     case WC_LISTEDIT:
         choice_connect(static_cast<QComboBox*>(widget), ctl);
         break;
+    case WC_EDIT: {
+        auto* field = static_cast<ctl_edit*>(widget);
+        field->set_ctl(ctl);
+        QObject::connect(field, &QLineEdit::textEdited, widget, [ctl] {
+            control_info info = ctl_info_of(ctl);
+            info.v.edit.action = EDIT_CHANGED;
+            ctl_notify(ctl, info);
+        });
+        break;
+    }
     default:
         break;
     }
@@ -310,6 +349,8 @@ void tk_ctl_set_text(win_id ctl, const char* text)
         label->setText(t);
     else if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->isEditable())
         combo->setEditText(t);
+    else if (auto* field = qobject_cast<QLineEdit*>(w))
+        field->setText(t);
     else
         tk_set_last_error(TK_ERR_INVALID_OP); // lists and scroll bars show no text of their own
 }
@@ -326,6 +367,8 @@ char* tk_ctl_get_text(win_id ctl, char* buf, int size)
         t = label->text();
     else if (auto* combo = qobject_cast<QComboBox*>(w))
         t = combo->currentText();
+    else if (auto* field = qobject_cast<QLineEdit*>(w))
+        t = field->text();
     else if (auto* box = qobject_cast<QListWidget*>(w); box != nullptr && box->currentItem() != nullptr)
         t = box->currentItem()->text();
     const QByteArray bytes = tkqt::bytes_of(t);

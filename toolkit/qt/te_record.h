@@ -7,12 +7,17 @@
 #include "toolkit/tk_types.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QRectF>
+#include <QWheelEvent>
 #include <QPointer>
 #include <QString>
+#include <QTextBlock>
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace tkqt {
 
@@ -36,6 +41,10 @@ struct te_record {
     int extent = -1; // width of the widest line, margins included; -1 until measured
     bool measuring = false; // inside te_text_extent
     te_scroll_callback callback = nullptr;
+    te_zoom_callback zoom = nullptr;
+    // What every place in view that shows it is marked for (a find's
+    // word); empty: nothing is marked.
+    QString marks;
     // What the callback was last told, so that it hears only of changes.
     std::int32_t told_v = 0;
     std::int32_t told_lines = 0;
@@ -75,6 +84,18 @@ std::int32_t te_lines_shown(const te_record& rec);
 std::int32_t te_max_v_origin(const te_record& rec);
 void te_set_v_origin(te_record& rec, std::int32_t v);
 
+// ---- Finding and marking (te_find.cpp) ----------------------------------
+
+// The places in the view where the marked text stands, in viewport
+// coordinates.
+std::vector<QRectF> te_marks_in_view(const te_record& rec);
+// Paints the marks beneath the text the widget paints next.
+void te_paint_marks(te_id te, QPlainTextEdit& edit);
+// The wheel with Ctrl held asks the owner to change the size of the text
+// rather than letting the widget change its font by itself; true when it
+// was that.
+bool te_zoom_wheel(te_id te, const QWheelEvent& ev);
+
 // ---- The widget (te_editor.cpp) ---------------------------------------
 
 // The editor with a little air between its frame and the first column of
@@ -88,6 +109,11 @@ class te_editor : public QPlainTextEdit {
 public:
     te_editor(QWidget* parent, te_id te) : QPlainTextEdit(parent), te_(te) { setViewportMargins(TE_AIR, 0, 0, 0); }
 
+    // The first paragraph in view, and where a paragraph lies in the
+    // viewport.
+    QTextBlock first_in_view() const { return firstVisibleBlock(); }
+    QRectF place_of(const QTextBlock& block) const { return blockBoundingGeometry(block).translated(contentOffset()); }
+
 protected:
     bool event(QEvent* ev) override
     {
@@ -98,6 +124,18 @@ protected:
         const bool used = QPlainTextEdit::event(ev);
         te_notify(te_);
         return used;
+    }
+    void paintEvent(QPaintEvent* ev) override
+    {
+        te_paint_marks(te_, *this);
+        QPlainTextEdit::paintEvent(ev);
+    }
+    void wheelEvent(QWheelEvent* ev) override
+    {
+        if (te_zoom_wheel(te_, *ev))
+            ev->accept();
+        else
+            QPlainTextEdit::wheelEvent(ev);
     }
     bool viewportEvent(QEvent* ev) override
     {

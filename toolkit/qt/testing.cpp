@@ -2,6 +2,7 @@
 // travels through Qt's event delivery, so that the translation of Qt's
 // events into the toolkit's is what a test exercises.
 #include "toolkit/core/tk_core.h"
+#include "toolkit/qt/te_record.h"
 #include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
@@ -18,7 +19,11 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -97,10 +102,10 @@ void send_mouse(QWidget* target, QPointF local, std::int16_t type)
 }
 
 // One notch is 15 degrees, as on a common mouse.
-void send_wheel(QWidget* target, QPointF local, int notches)
+void send_wheel(QWidget* target, QPointF local, int notches, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     const QPoint angle(0, notches * 120);
-    QWheelEvent we(local, target->mapToGlobal(local), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+    QWheelEvent we(local, target->mapToGlobal(local), QPoint(), angle, Qt::NoButton, mods,
                    Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &we);
 }
@@ -203,13 +208,39 @@ void tk_test_te_key(te_id te, tk_nav_key key, bool control)
     }
 }
 
-void tk_test_te_wheel(te_id te, int notches)
+void tk_test_te_wheel(te_id te, int notches, bool control)
 {
     auto* edit = qobject_cast<QAbstractScrollArea*>(tkqt::te_widget(te));
     if (edit == nullptr)
         return;
     const QRect inside = edit->viewport()->rect();
-    send_wheel(edit->viewport(), QPointF(inside.center()), notches);
+    send_wheel(edit->viewport(), QPointF(inside.center()), notches,
+               control ? Qt::ControlModifier : Qt::NoModifier);
+}
+
+std::vector<rect> tk_test_te_marks(te_id te)
+{
+    std::vector<rect> out;
+    const auto it = tkqt::te_table.find(te);
+    if (it == tkqt::te_table.end())
+        return out;
+    for (const QRectF& r : tkqt::te_marks_in_view(it->second)) {
+        const QRect px = r.toAlignedRect();
+        out.push_back(rect{static_cast<std::int16_t>(px.top()), static_cast<std::int16_t>(px.left()),
+                           static_cast<std::int16_t>(px.bottom() + 1), static_cast<std::int16_t>(px.right() + 1)});
+    }
+    return out;
+}
+
+std::string tk_test_te_selection(te_id te, std::int32_t* line)
+{
+    auto* edit = qobject_cast<QPlainTextEdit*>(tkqt::te_widget(te));
+    if (edit == nullptr)
+        return std::string();
+    const QTextCursor cursor = edit->textCursor();
+    if (line != nullptr)
+        *line = edit->document()->findBlock(cursor.selectionStart()).blockNumber();
+    return cursor.selectedText().toStdString();
 }
 
 void tk_test_te_mouse(te_id te, std::int16_t type, pnt where)

@@ -55,7 +55,8 @@ using tkqt::window_rec;
 void tk_win_destroy(win_id win)
 {
     window_rec* w = checked_window(win);
-    if (w == nullptr || w->type == W_SCREEN)
+    // A static text control shares the screen's type number.
+    if (w == nullptr || (w->type == W_SCREEN && !w->is_control))
         return;
     // Closing the window the keyboard is in must not leave the keys nowhere.
     const bool framed = w->type == W_DOC || w->type == W_MODELESS;

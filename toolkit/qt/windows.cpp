@@ -69,7 +69,7 @@ rect* tk_win_client_rect(win_id win, rect* out)
     if (w == nullptr || out == nullptr)
         return nullptr;
     QRect area = tkqt::client_area(*w);
-    if (w->type == W_SCREEN) {
+    if (w->type == W_SCREEN && !w->is_control) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             area = QRect(QPoint(0, 0), screen->geometry().size());
     }
