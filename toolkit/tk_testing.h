@@ -5,14 +5,19 @@
 
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
+#include "toolkit/tk_host.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // Starts the toolkit on the given platform ("offscreen" for tests) without
-// a task window.
+// a task window, on the test host.
 void tk_test_init(const char* platform = "offscreen");
+// Installs the test host (tk_host.h), as tk_test_init does: the clock stands
+// still between advances, allocations are counted and can be made to fail,
+// messages go to the sink and modal dialogs to the hook while one is set.
+void tk_test_use_host();
 
 // Creates the task window like tk_app_start, but returns at once.
 win_id tk_test_app_open(std::uint32_t flags, event_handler task_eh, const tk_config* config);
@@ -49,7 +54,6 @@ std::int64_t tk_test_image_bytes();
 // Text-edit objects held.
 long tk_test_te_count();
 
-enum class tk_message_kind { error, note, internal };
 struct tk_message {
     tk_message_kind kind;
     std::string text; // internal: the code in decimal

@@ -36,3 +36,5 @@ std::intptr_t tk_attr_get(win_id, std::int32_t)
 }
 
 void tk_debug(const char*, ...) {}
+
+void tkdrv::present_message(tk_message_kind, const char*) {}

@@ -1,15 +1,41 @@
 # cmake -DNM=<nm> -DPROGRAM=<program> -P no_test_hooks.cmake
-# Fails when the program defines or uses a tk_test_ symbol. The program must
-# show the toolkit's own symbols, so that a stripped file cannot pass.
+# Fails when the program defines or uses a test hook or a test seam: a
+# tk_test_ call, or one of the stand-ins the test host installs in place of
+# the program's own allocator, clock, message boxes and modal dialogs. The
+# program must show the toolkit's own symbols, so that a stripped file
+# cannot pass.
 execute_process(COMMAND ${NM} -C ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "nm failed on ${PROGRAM}")
 endif()
-if(NOT symbols MATCHES "tk_win_create")
+if(NOT symbols MATCHES "tk_win_create" OR NOT symbols MATCHES "tk_host_install")
   message(FATAL_ERROR "${PROGRAM} shows no toolkit symbol; is it stripped?")
 endif()
-string(REGEX MATCHALL "[^\n]*tk_test_[^\n]*" hooks "${symbols}")
-if(hooks)
-  list(JOIN hooks "\n" lines)
-  message(FATAL_ERROR "${PROGRAM} carries test hooks:\n${lines}")
+# The seams, under the names they have had and have: the failing allocator
+# and its counters, the manual clock, the message sink and the modal hook.
+set(seams
+  tk_test_
+  fail_allocation
+  allocation_count
+  allocation_refused
+  live_blocks
+  counting_zalloc
+  grant_but_the_one
+  timers_use_manual_clock
+  timers_use_real_clock
+  set_message_sink
+  message_sink
+  present_to_sink
+  set_modal_hook
+  modal_hook
+  hooked_dialog
+  answer_modal)
+set(found)
+foreach(seam ${seams})
+  string(REGEX MATCHALL "[^\n]*${seam}[^\n]*" lines "${symbols}")
+  list(APPEND found ${lines})
+endforeach()
+if(found)
+  list(JOIN found "\n" lines)
+  message(FATAL_ERROR "${PROGRAM} carries test seams:\n${lines}")
 endif()

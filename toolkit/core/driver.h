@@ -10,8 +10,9 @@
 //              (tk_print.h);
 //   input      the platform's events, turned into the toolkit's and
 //              delivered through tkcore::deliver;
-//   modal loop dialogs run modally, modeless dialogs (tk_dialog.h);
-//   messages   message boxes and the banner (tk_app.h);
+//   modal loop dialogs run modally (each through the host's run_modal,
+//              tk_host.h), modeless dialogs (tk_dialog.h);
+//   messages   message boxes (below) and the banner (tk_app.h);
 //   wake-up    the event loop woken for the next timer (below).
 //
 // The core calls two more of the backend's: tk_attr_get, for the
@@ -22,6 +23,7 @@
 #pragma once
 
 #include "toolkit/core/window_tree.h"
+#include "toolkit/tk_host.h"
 
 #include <cstdint>
 
@@ -31,6 +33,10 @@ namespace tkdrv {
 // timers dropped): the backend lets go of its widgets, images and
 // whatever else it holds for it. The record is erased right after.
 void window_release(tkcore::window_node& w);
+
+// Shows a message box of `kind` (error or note) saying `text`, the
+// default presenter of the host (tk_host.h); internal errors show nothing.
+void present_message(tk_message_kind kind, const char* text);
 
 // Wakes the event loop when the clock reaches `due` (milliseconds of the
 // toolkit's clock, which reads `now`); -1: no timer is left, no wake-up.

@@ -1,14 +1,11 @@
-// Zero-filled memory with the memory-low hook, and the last-error code.
+// Zero-filled memory from the host, with the memory-low hook, and the
+// last-error code.
 #include "toolkit/core/tk_core.h"
 #include "toolkit/tk_app.h"
-
-#include <cstdlib>
+#include "toolkit/tk_host.h"
 
 namespace {
 std::int16_t last_error = TK_ERR_NONE;
-long counted = 0; // allocations attempted since the start
-long fail_at = 0; // the count at which one fails; 0: none
-long live = 0;    // tk_zalloc blocks not yet released
 } // namespace
 
 namespace tkcore {
@@ -37,29 +34,18 @@ void* tk_zalloc(std::size_t size)
     // test the result for null.
     const std::size_t n = size == 0 ? 1 : size;
     void* p = nullptr;
-    if (!tkcore::allocate(size, [&] { return (p = std::calloc(1, n)) != nullptr; }))
+    if (!tkcore::allocate(size, [&] { return (p = tk_host_current().zalloc(n)) != nullptr; }))
         return nullptr;
-    ++live;
     return p;
 }
 
 void tk_free(void* p)
 {
     if (p != nullptr)
-        --live;
-    std::free(p);
+        tk_host_current().release(p);
 }
 
 namespace tkcore {
-
-bool allocation_refused()
-{
-    ++counted;
-    if (fail_at == 0 || counted != fail_at)
-        return false;
-    fail_at = 0;
-    return true;
-}
 
 void memory_low(std::size_t size)
 {
@@ -70,21 +56,6 @@ void memory_low(std::size_t size)
 void allocation_failed()
 {
     last_error = TK_ERR_NO_MEMORY;
-}
-
-void fail_allocation(long n)
-{
-    fail_at = n > 0 ? counted + n : 0;
-}
-
-long allocation_count()
-{
-    return counted;
-}
-
-long live_blocks()
-{
-    return live;
 }
 
 } // namespace tkcore

@@ -1,16 +1,16 @@
 // Periodic timers on the toolkit's own clock. In the program the clock
-// follows real time and the backend wakes the loop when the next timer is
-// due; under test it stands still until the test moves it on.
+// follows the host's clock and the backend wakes the loop when the next
+// timer is due; a host without a clock (the tests') leaves it standing
+// until it is moved on by hand.
 #include "toolkit/core/driver.h"
 #include "toolkit/core/tk_core.h"
 #include "toolkit/core/window_tree.h"
 #include "toolkit/tk_app.h"
+#include "toolkit/tk_host.h"
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
 #include <map>
-#include <optional>
 
 namespace tkcore {
 namespace {
@@ -25,8 +25,7 @@ struct timer_rec {
 std::map<std::int32_t, timer_rec> timers; // by id, so equal due times go oldest first
 std::int32_t next_timer_id = 1;           // ids are never reused
 std::int64_t now_ms = 0;
-bool manual_clock = false;
-std::optional<std::chrono::steady_clock::time_point> clock_start; // set at first use
+std::int64_t clock_offset = 0; // the toolkit's clock less the host's
 
 // A timer belongs to a live window that is not being destroyed.
 bool timer_window_ok(win_id win)
@@ -43,12 +42,12 @@ void deliver_timer(win_id win, std::int32_t id)
     deliver(win, ev);
 }
 
-std::int64_t real_elapsed()
+// The host's clock, moved so that it reads on from where the toolkit's
+// clock stood when the host's came in: time never runs backwards for the
+// timers already due.
+std::int64_t host_now()
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (!clock_start)
-        clock_start = now;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(now - *clock_start).count();
+    return tk_host_current().clock() + clock_offset;
 }
 
 // The timer due first at or before `limit`, or timers.end().
@@ -89,20 +88,20 @@ void run_due(std::int64_t limit)
 
 void arm_wake_up()
 {
-    if (manual_clock)
+    if (tk_host_current().clock == nullptr)
         return;
     std::int64_t next = -1;
     for (const auto& [id, t] : timers)
         next = next < 0 ? t.due : std::min(next, t.due);
-    tkdrv::wake_up_at(next, real_elapsed());
+    tkdrv::wake_up_at(next, host_now());
 }
 
 } // namespace
 
 std::int64_t timers_clock()
 {
-    if (!manual_clock)
-        now_ms = std::max<std::int64_t>(now_ms, real_elapsed());
+    if (tk_host_current().clock != nullptr)
+        now_ms = std::max<std::int64_t>(now_ms, host_now());
     return now_ms;
 }
 
@@ -112,18 +111,13 @@ void timers_drop_window(win_id win)
     arm_wake_up();
 }
 
-void timers_use_manual_clock()
+void timers_clock_changed()
 {
-    manual_clock = true;
-    tkdrv::wake_up_at(-1, now_ms);
-}
-
-void timers_use_real_clock()
-{
-    manual_clock = false;
-    // The real clock takes over at the moment the manual one reached, so
-    // that time never runs backwards for the timers already due.
-    clock_start = std::chrono::steady_clock::now() - std::chrono::milliseconds(now_ms);
+    if (tk_host_current().clock == nullptr) {
+        tkdrv::wake_up_at(-1, now_ms);
+        return;
+    }
+    clock_offset = now_ms - tk_host_current().clock();
     arm_wake_up();
 }
 
@@ -136,7 +130,9 @@ void timers_advance(std::int32_t ms)
 
 void timers_run_due_now()
 {
-    run_due(real_elapsed());
+    if (tk_host_current().clock == nullptr)
+        return;
+    run_due(host_now());
     arm_wake_up();
 }
 

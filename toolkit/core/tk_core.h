@@ -3,6 +3,7 @@
 // includes this file.
 #pragma once
 
+#include "toolkit/tk_host.h"
 #include "toolkit/tk_resources.h"
 #include "toolkit/tk_types.h"
 
@@ -23,8 +24,6 @@ const tk_res_bitmap* find_bitmap(std::int32_t id);
 
 // ---- Memory (memory.cpp) ----------------------------------------------------
 
-// Whether the test hook makes this allocation fail; counts it.
-bool allocation_refused();
 // Calls the application's memory-low hook, when it has one.
 void memory_low(std::size_t size);
 void allocation_failed();
@@ -36,7 +35,7 @@ void allocation_failed();
 template <typename Attempt>
 bool allocate(std::size_t size, Attempt attempt)
 {
-    const bool refused = allocation_refused();
+    const bool refused = !tk_host_current().grant(size);
     if (!refused && attempt())
         return true;
     memory_low(size);
@@ -45,21 +44,14 @@ bool allocate(std::size_t size, Attempt attempt)
     allocation_failed();
     return false;
 }
-// Test hooks: the nth allocation from now fails (0: none); allocations
-// counted since the start; tk_zalloc blocks not yet released.
-void fail_allocation(long n);
-long allocation_count();
-long live_blocks();
 
 // ---- Timers (timers.cpp) ----------------------------------------------------
 
 // Forgets every timer of a window that is going away.
 void timers_drop_window(win_id win);
-// From here on the clock moves only through timers_advance.
-void timers_use_manual_clock();
-// From here on the clock follows real time again, going on from where it
-// stands, and the backend wakes the loop for the timers.
-void timers_use_real_clock();
+// The host's clock came or went (tk_host_install): a new clock reads on
+// from where the toolkit's stands; without one the loop is not woken.
+void timers_clock_changed();
 // Moves the clock on by `ms`, delivering every timer due on the way.
 void timers_advance(std::int32_t ms);
 // Delivers every timer due by the real clock's present moment.

@@ -1,11 +1,13 @@
 // Error and note boxes, banners across the task window, debug output and
 // internal-error reports. Every message also goes to stderr, so that a run
 // leaves a trace of what it said.
+#include "toolkit/core/driver.h"
 #include "toolkit/core/tk_core.h"
 #include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_app.h"
+#include "toolkit/tk_host.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,8 +20,6 @@
 #include <string>
 
 namespace {
-
-tk_message_sink message_sink = nullptr;
 
 // The whole text, however long: measured first, then written.
 std::string format_text(const char* fmt, va_list args)
@@ -46,10 +46,16 @@ void to_stderr(const char* label, const std::string& text)
 void show_box(tk_message_kind kind, const std::string& text)
 {
     to_stderr(kind == tk_message_kind::error ? "error: " : "note: ", text);
-    if (message_sink != nullptr) {
-        message_sink(tk_message{kind, text});
-        return;
-    }
+    tk_host_current().present(kind, text.c_str());
+}
+
+} // namespace
+
+// The host's default presenter.
+void tkdrv::present_message(tk_message_kind kind, const char* text)
+{
+    if (kind == tk_message_kind::internal)
+        return; // stderr has it: a person could do nothing with the number
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         return; // no display to show it on: stderr is all there is
     QWidget* parent = nullptr;
@@ -59,9 +65,11 @@ void show_box(tk_message_kind kind, const std::string& text)
                     tkqt::app_name(), QString(), QMessageBox::Ok, parent);
     // A '<' in a message is a character, never markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(tkqt::text_of(text.c_str(), -1));
+    box.setText(tkqt::text_of(text, -1));
     tkqt::run_modal(box);
 }
+
+namespace {
 
 // A banner stays this long on the toolkit's clock.
 constexpr std::int32_t banner_ms = 8000;
@@ -195,13 +203,7 @@ void tk_internal_error(std::int32_t code)
 {
     const std::string text = std::to_string(code);
     to_stderr("internal error ", text);
-    if (message_sink != nullptr)
-        message_sink(tk_message{tk_message_kind::internal, text});
-}
-
-void tkqt::set_message_sink(tk_message_sink sink)
-{
-    message_sink = sink;
+    tk_host_current().present(tk_message_kind::internal, text.c_str());
 }
 
 std::string tkqt::banner_shown()

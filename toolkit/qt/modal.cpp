@@ -1,8 +1,9 @@
 // Modal dialogs of the toolkit (About box, message boxes, page setup) all
-// run here, so that a test can stand in for the person answering them.
-#include "toolkit/qt/test_hooks.h"
+// run here, each through the host's run_modal, so that a test's host can
+// stand in for the person answering them.
 #include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/tk_qt.h"
+#include "toolkit/tk_host.h"
 
 #include "toolkit/tk_dialog.h"
 
@@ -15,9 +16,6 @@
 
 namespace {
 
-tk_modal_hook modal_hook = nullptr;
-QPointer<QDialog> hooked; // the dialog the hook answers, while it runs
-
 struct running_modal {
     QPointer<QDialog> dialog;
     bool cancelled = false;
@@ -25,6 +23,18 @@ struct running_modal {
 // The dialogs that run now, the innermost last: a handler called from one
 // dialog's loop may run another.
 std::vector<running_modal*> running;
+
+bool exec_dialog(void* d)
+{
+    QDialog& dialog = *static_cast<QDialog*>(d);
+    const QPointer<QWidget> was_active = QApplication::activeWindow();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The keys go back to the window they came from, also where no
+    // window manager hands the focus back (a stand's bare screen).
+    if (was_active != nullptr && was_active->isVisible())
+        was_active->activateWindow();
+    return accepted;
+}
 
 } // namespace
 
@@ -34,32 +44,10 @@ bool run_modal(QDialog& dialog)
 {
     running_modal self{&dialog};
     running.push_back(&self);
-    bool accepted = false;
-    if (modal_hook != nullptr) {
-        const QByteArray title = bytes_of(dialog.windowTitle());
-        hooked = &dialog;
-        accepted = modal_hook(title.constData());
-        hooked = nullptr;
-    } else {
-        const QPointer<QWidget> was_active = QApplication::activeWindow();
-        accepted = dialog.exec() == QDialog::Accepted;
-        // The keys go back to the window they came from, also where no
-        // window manager hands the focus back (a stand's bare screen).
-        if (was_active != nullptr && was_active->isVisible())
-            was_active->activateWindow();
-    }
+    const QByteArray title = bytes_of(dialog.windowTitle());
+    const bool accepted = tk_host_current().run_modal(title.constData(), exec_dialog, &dialog);
     std::erase(running, &self);
     return accepted && !self.cancelled;
-}
-
-QDialog* hooked_dialog()
-{
-    return hooked.data();
-}
-
-void set_modal_hook(tk_modal_hook hook)
-{
-    modal_hook = hook;
 }
 
 } // namespace tkqt

@@ -1,9 +1,7 @@
-// The places where the test hooks (the toolkit_testing library) stand in
-// for a person: the messages shown and the modal dialogs answered. The
-// program never sets them.
+// What the test support (the toolkit_testing library) reads of the backend
+// beyond the toolkit's calls: the banner shown, and the modal dialog its
+// host is answering (test_host.cpp).
 #pragma once
-
-#include "toolkit/tk_testing.h"
 
 #include <string>
 
@@ -11,9 +9,7 @@ class QDialog;
 
 namespace tkqt {
 
-void set_message_sink(tk_message_sink sink);
-void set_modal_hook(tk_modal_hook hook);
-// The modal dialog the hook is answering now; null outside the hook.
+// The modal dialog the test host's answerer is answering now; null outside it.
 QDialog* hooked_dialog();
 // The text of the banner the task window shows now; empty when none.
 std::string banner_shown();

@@ -137,8 +137,8 @@ int key_code(tk_nav_key key)
 
 void tk_test_init(const char* platform)
 {
+    tk_test_use_host();
     tkqt::start_application(platform);
-    tkqt::timers_use_manual_clock();
 }
 
 win_id tk_test_app_open(std::uint32_t flags, event_handler task_eh, const tk_config* config)
@@ -428,11 +428,6 @@ void tk_test_resize(win_id win, std::int16_t width, std::int16_t height)
     tk_test_process_events();
 }
 
-void tk_test_set_message_sink(tk_message_sink sink)
-{
-    tkqt::set_message_sink(sink);
-}
-
 std::string tk_test_banner()
 {
     return tkqt::banner_shown();
@@ -474,22 +469,9 @@ bool tk_test_modal_choose(int list, int item)
     return true;
 }
 
-void tk_test_set_modal_hook(tk_modal_hook hook)
-{
-    tkqt::set_modal_hook(hook);
-}
-
 void tk_test_advance_clock(std::int32_t ms)
 {
     tkcore::timers_advance(ms);
-}
-
-void tk_test_use_real_clock(bool real)
-{
-    if (real)
-        tkcore::timers_use_real_clock();
-    else
-        tkcore::timers_use_manual_clock();
 }
 
 std::int64_t tk_test_clock()
@@ -500,21 +482,6 @@ std::int64_t tk_test_clock()
 int tk_test_timer_count()
 {
     return tkcore::timers_count();
-}
-
-void tk_test_fail_allocation(long n)
-{
-    tkcore::fail_allocation(n);
-}
-
-long tk_test_allocation_count()
-{
-    return tkcore::allocation_count();
-}
-
-long tk_test_live_blocks()
-{
-    return tkcore::live_blocks();
 }
 
 std::int64_t tk_test_image_bytes()

@@ -38,7 +38,6 @@ using tkcore::find_dialog;
 using tkcore::find_menu;
 using tkcore::find_string;
 using tkcore::refuse;
-using tkcore::timers_use_manual_clock;
 
 // A toolkit rectangle holds its right and bottom edges, a QRect its size;
 // a rectangle turned inside out becomes an empty QRect.
