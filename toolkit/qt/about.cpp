@@ -62,7 +62,7 @@ void tk_about_box()
     QWidget* parent = nullptr;
     if (const tkqt::window_rec* task = tkqt::find_window(tkqt::task_window()))
         parent = task->frame;
-    QDialog dialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setWindowTitle(tkqt::text_of(res->caption, -1));
     const QFont font = tkqt::dialog_font(*res);
     dialog.setFont(font);

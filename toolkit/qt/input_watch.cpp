@@ -3,6 +3,7 @@
 #include "toolkit/core/tk_core.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
+#include "toolkit/tk_dialog.h"
 #include "toolkit/tk_input.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <map>
 #include <vector>
@@ -80,6 +82,31 @@ bool key_command(const QKeyEvent* ke)
     return true;
 }
 
+// Under a modal dialog or an open menu the program's own keys for
+// everywhere still act (on a stand, Ctrl+Shift+Q is the only way out): the
+// dialogs and menus close, and the command follows once their loops are
+// left.
+bool key_command_over_modal(const QKeyEvent* ke)
+{
+    const QKeyCombination pressed(ke->modifiers() & ~Qt::KeypadModifier, Qt::Key(ke->key()));
+    const auto it = key_commands.find(pressed.toCombined());
+    if (it == key_commands.end())
+        return false;
+    for (const key_binding& b : it->second) {
+        if (b.scope != NULL_WIN)
+            continue;
+        const std::int16_t command = b.command;
+        tk_modal_cancel_all();
+        tk_popups_close();
+        QTimer::singleShot(0, qApp, [command] {
+            if (task_window() != NULL_WIN)
+                send_command(task_window(), command);
+        });
+        return true;
+    }
+    return false;
+}
+
 void watch_first();
 
 bool bind_keys(win_id scope, const char* keys, std::int16_t command)
@@ -145,8 +172,11 @@ public:
             acted = true;
             last_input = tkcore::timers_clock();
             const auto* ke = static_cast<QKeyEvent*>(ev);
-            if (!keys_are_ours())
+            if (!keys_are_ours()) {
+                if (key_command_over_modal(ke))
+                    return true;
                 break;
+            }
             if (is_tab_step(ke) && focus_frame() != NULL_WIN) {
                 focus_step(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
                 return true;

@@ -28,6 +28,9 @@ bool exec_dialog(void* d)
 {
     QDialog& dialog = *static_cast<QDialog*>(d);
     const QPointer<QWidget> was_active = QApplication::activeWindow();
+    // Minimised, it would block every window from behind an icon.
+    dialog.setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    tkqt::keep_shown(&dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // The keys go back to the window they came from, also where no
     // window manager hands the focus back (a stand's bare screen).

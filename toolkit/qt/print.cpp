@@ -415,7 +415,11 @@ bool tk_print_setup(tk_print_record* rec)
         return false;
     }
     print_printer(*rec);
-    QDialog dialog;
+    // A dialog of the task window, in front of it and minimised with it
+    // (or, on a stand, never).
+    const tkqt::window_rec* task = tkqt::find_window(tkqt::task_window());
+    QDialog dialog(task != nullptr ? task->frame.data() : nullptr,
+                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     const setup_form form = setup_build(dialog, *rec);
     if (!tkqt::run_modal(dialog))

@@ -43,6 +43,7 @@ win_id create_task_window(event_handler eh, const tk_config& config, bool fill_s
         main->setWindowFlag(Qt::FramelessWindowHint);
         main->setGeometry(screen->geometry());
         main->showFullScreen();
+        keep_full_screen(main);
     } else {
         // Room for the largest slide between the toolbar band and the caption.
         const QSize wanted(640, 460);

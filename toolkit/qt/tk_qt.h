@@ -135,4 +135,10 @@ struct native_object {
 win_handle object_add(native_object obj);
 native_object* object_find(win_handle handle); // null for unknown or deleted
 
+// A modal dialog that undoes its own minimising, and a full-screen window
+// that puts itself back full screen and in front whenever it is minimised,
+// hidden or framed (stay_shown.cpp).
+void keep_shown(QWidget* window);
+void keep_full_screen(QWidget* window);
+
 } // namespace tkqt
