@@ -258,7 +258,7 @@ bool print_document(win_id win, const print_text* text)
         } catch (const std::bad_alloc&) {
             print_job = NULL_WIN;
         }
-        tk_banner("Could not print \"%s\": out of memory", request.name);
+        tk_banner_failure("Could not print \"%s\": out of memory", request.name);
         return false;
     }
     if (request.started)
@@ -285,7 +285,7 @@ void print_report(const char* name, bool done)
     tk_text_utf8(name, shown, sizeof shown);
     const char* failure = tk_print_record_failure(print_record);
     if (!done || (failure != nullptr && failure[0] != '\0'))
-        tk_banner_utf8("Could not print \"%s\": %s", shown, failure != nullptr ? failure : "");
+        tk_banner_failure_utf8("Could not print \"%s\": %s", shown, failure != nullptr ? failure : "");
     else if (const char* file = tk_print_record_file(print_record))
         tk_banner_utf8("Printed \"%s\" to %s", shown,
                        paths_hidden && std::strrchr(file, '/') != nullptr ? std::strrchr(file, '/') + 1 : file);

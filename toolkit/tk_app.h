@@ -167,6 +167,11 @@ void tk_banner(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // that names files and folders, which the system gives in UTF-8. A text of
 // the program goes into it through tk_text_utf8.
 void tk_banner_utf8(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Banners of a good outcome show a tick on green. One that tells of a
+// failure shows a cross on red, in bold, for twice as long; a click puts
+// it away.
+void tk_banner_failure(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void tk_banner_failure_utf8(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // The program's text `text` (Windows-1252) in UTF-8 into buf: at most
 // size - 1 bytes, cut between two characters, always terminated. Returns
 // buf, or null when size < 1 or buf is null.

@@ -67,6 +67,10 @@ void tk_test_set_message_sink(tk_message_sink sink);
 std::string tk_test_banner();
 // The same in UTF-8, whichever way it was given.
 std::string tk_test_banner_utf8();
+// Whether the banner shown tells of a failure (tk_banner_failure).
+bool tk_test_banner_failed();
+// A click on the banner where the visitor sees it.
+void tk_test_banner_click();
 
 // While a hook is installed, modal dialogs (About box, page setup) are not
 // run: the hook gets the dialog's title and returns whether it was accepted.

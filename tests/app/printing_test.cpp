@@ -205,6 +205,7 @@ TEST_F(PrintingTest, AJobThatCannotGoOnSaysWhyAndFreesTheWayForTheNext)
     EXPECT_FALSE(doc_print(w));
     EXPECT_EQ(print_job_get(), NULL_WIN);
     EXPECT_EQ(tk_test_banner(), "Could not print \"Information about Tavimor\": another job is printing");
+    EXPECT_TRUE(tk_test_banner_failed()) << "a failure looks like one";
     tk_print_window_close(other);
 
     // A file where the documents folder should be.
@@ -257,6 +258,38 @@ TEST_F(PrintingTest, ADocumentsFolderInAnyScriptIsNamedAsItIs)
 
 // A document printed again goes into a file of its own, and the banner
 // names that file.
+// A banner after a good print goes by itself after eight seconds; one
+// after a failure stays twice as long, or until it is clicked.
+TEST_F(PrintingTest, AFailureBannerStaysLongerAndGoesWhenClicked)
+{
+    press(MAIN_BUTTON_INFO);
+    const win_id w = doc_window(DOC_INFO);
+    ASSERT_TRUE(doc_print(w));
+    EXPECT_FALSE(tk_test_banner_failed());
+    tk_test_banner_click(); // the mouse goes through it
+    EXPECT_NE(tk_test_banner(), "");
+    tk_test_advance_clock(8000);
+    EXPECT_EQ(tk_test_banner(), "");
+
+    const auto fail = [&] {
+        const win_id other = tk_print_window_create(print_record_get(), "other");
+        ASSERT_NE(other, NULL_WIN);
+        EXPECT_FALSE(doc_print(w));
+        tk_print_window_close(other);
+        EXPECT_TRUE(tk_test_banner_failed());
+    };
+    fail();
+    tk_test_advance_clock(8000);
+    EXPECT_NE(tk_test_banner(), "") << "still there after a good print's time";
+    tk_test_advance_clock(8000);
+    EXPECT_EQ(tk_test_banner(), "");
+
+    fail();
+    tk_test_banner_click();
+    EXPECT_EQ(tk_test_banner(), "") << "clicked away";
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(PrintingTest, PrintingAgainKeepsTheEarlierFile)
 {
     press(MAIN_BUTTON_QUESTIONS);

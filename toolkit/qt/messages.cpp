@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
 
 #include <cstdarg>
 #include <cstdio>
@@ -71,12 +72,19 @@ void tkdrv::present_message(tk_message_kind kind, const char* text)
 
 namespace {
 
-// A banner stays this long on the toolkit's clock.
+// A banner stays this long on the toolkit's clock; one that tells of a
+// failure twice as long, unless it is clicked away first.
 constexpr std::int32_t banner_ms = 8000;
+constexpr std::int32_t failure_banner_ms = 2 * banner_ms;
+// Its sign at the left, a tick or a cross, and the room it takes.
+constexpr int banner_icon_size = 16;
+constexpr int banner_icon_room = 32;
 // Its lower edge keeps clear of the slide caption at the window's foot.
 constexpr int banner_foot = 52;
 
 QPointer<QLabel> banner;
+QPointer<QLabel> banner_icon;
+bool banner_failed = false;
 std::int32_t banner_timer = 0;
 
 // Centred near the foot of the task window's client area, over everything
@@ -96,6 +104,8 @@ void banner_place()
         size = QSize(widest, banner->heightForWidth(widest));
     }
     banner->resize(size);
+    if (banner_icon != nullptr)
+        banner_icon->move(10, (size.height() - banner_icon_size) / 2);
     const QPoint origin = client.mapTo(task->frame.data(), QPoint(0, 0));
     const int x = origin.x() + (client.width() - banner->width()) / 2;
     const int y = origin.y() + std::max(0, client.height() - banner_foot - banner->height());
@@ -124,7 +134,47 @@ void banner_hide()
         banner->hide();
 }
 
-void show_banner(const QString& text)
+// A failure's banner goes when it is clicked.
+class banner_clicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::MouseButtonPress && banner_failed) {
+            tk_timer_kill(banner_timer);
+            banner_hide();
+            return true;
+        }
+        return QObject::eventFilter(watched, ev);
+    }
+};
+
+// Told apart at a glance: a good outcome in green with a tick, a failure
+// in red with a cross and its words in bold.
+void banner_style(bool failed)
+{
+    banner_failed = failed;
+    banner->setStyleSheet(
+        (failed ? QStringLiteral("QLabel#banner { background: #fde4e1; color: #5c0000; border: 2px solid #c00000; "
+                                 "padding: 4px 10px 4px %1px; font-weight: bold; }")
+                : QStringLiteral("QLabel#banner { background: #e6f4e1; color: black; border: 1px solid #3c8c28; "
+                                 "padding: 4px 10px 4px %1px; }"))
+            .arg(banner_icon_room));
+    // Nothing to click on a good outcome: the mouse goes to what lies under
+    // it. A failure stays to be read until it is clicked, or for its time.
+    banner->setAttribute(Qt::WA_TransparentForMouseEvents, !failed);
+    if (failed)
+        banner->setCursor(Qt::PointingHandCursor);
+    else
+        banner->unsetCursor();
+    const QStyle* style = QApplication::style();
+    banner_icon->setPixmap(style->standardIcon(failed ? QStyle::SP_MessageBoxCritical : QStyle::SP_DialogApplyButton)
+                               .pixmap(banner_icon_size, banner_icon_size));
+}
+
+void show_banner(const QString& text, bool failed = false)
 {
     to_stderr("banner: ", text.toUtf8().toStdString());
     const tkqt::window_rec* task = tkqt::find_window(tkqt::task_window());
@@ -133,20 +183,22 @@ void show_banner(const QString& text)
     if (banner == nullptr || banner->parentWidget() != task->frame) {
         delete banner.data();
         banner = new QLabel(task->frame);
+        banner->setObjectName(QStringLiteral("banner"));
         banner->setTextFormat(Qt::PlainText);
-        // Nothing to click: the mouse goes to what lies under it.
-        banner->setAttribute(Qt::WA_TransparentForMouseEvents);
         banner->setFocusPolicy(Qt::NoFocus);
-        banner->setStyleSheet(QStringLiteral(
-            "QLabel { background: #ffffe1; color: black; border: 1px solid #808080; padding: 4px 10px; }"));
+        banner_icon = new QLabel(banner);
+        banner_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        banner_icon->resize(banner_icon_size, banner_icon_size);
+        banner->installEventFilter(new banner_clicks(banner));
         task->frame->installEventFilter(new banner_follower(banner));
     }
+    banner_style(failed);
     banner->setText(text);
     banner_place();
     banner->show();
     // A new banner takes the place of the one before, for its own time.
     tk_timer_kill(banner_timer);
-    banner_timer = tkcore::timers_call_after(banner_ms, banner_hide);
+    banner_timer = tkcore::timers_call_after(failed ? failure_banner_ms : banner_ms, banner_hide);
 }
 
 } // namespace
@@ -187,6 +239,24 @@ void tk_banner_utf8(const char* fmt, ...)
     show_banner(QString::fromUtf8(text.c_str()));
 }
 
+void tk_banner_failure(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    const std::string text = format_text(fmt, args);
+    va_end(args);
+    show_banner(tkqt::text_of(text.c_str(), -1), true);
+}
+
+void tk_banner_failure_utf8(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    const std::string text = format_text(fmt, args);
+    va_end(args);
+    show_banner(QString::fromUtf8(text.c_str()), true);
+}
+
 void tk_debug(const char* fmt, ...)
 {
     va_list args;
@@ -204,6 +274,16 @@ void tk_internal_error(std::int32_t code)
     const std::string text = std::to_string(code);
     to_stderr("internal error ", text);
     tk_host_current().present(tk_message_kind::internal, text.c_str());
+}
+
+bool tkqt::banner_shown_failed()
+{
+    return banner != nullptr && banner->isVisible() && banner_failed;
+}
+
+QWidget* tkqt::banner_widget()
+{
+    return banner != nullptr && banner->isVisible() ? banner.data() : nullptr;
 }
 
 std::string tkqt::banner_shown()

@@ -6,6 +6,7 @@
 #include <string>
 
 class QDialog;
+class QWidget;
 
 namespace tkqt {
 
@@ -14,5 +15,9 @@ QDialog* hooked_dialog();
 // The text of the banner the task window shows now; empty when none.
 std::string banner_shown();
 std::string banner_shown_utf8();
+// Whether the banner shown tells of a failure; the banner's widget, null
+// when none shows.
+bool banner_shown_failed();
+QWidget* banner_widget();
 
 } // namespace tkqt

@@ -433,6 +433,22 @@ std::string tk_test_banner()
     return tkqt::banner_shown();
 }
 
+bool tk_test_banner_failed()
+{
+    return tkqt::banner_shown_failed();
+}
+
+void tk_test_banner_click()
+{
+    QWidget* banner = tkqt::banner_widget();
+    if (banner == nullptr)
+        return;
+    const QPointF at(banner->width() / 2.0, banner->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, banner->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(banner, &press);
+}
+
 std::string tk_test_banner_utf8()
 {
     return tkqt::banner_shown_utf8();
