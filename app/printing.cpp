@@ -312,19 +312,19 @@ print_layout print_layout_make(int page_width, int page_height, const font_metri
     l.descent = m.descent;
     l.header_baseline = PRINT_TOP_BASELINE;
     l.first_baseline = PRINT_TOP_BASELINE + 2 * l.line_height;
-    l.footer_baseline = page_height - PRINT_TOP_BASELINE + m.ascent - m.descent;
-    l.per_page = doc_print_lines_per_page(page_height, l.line_height, m.ascent, m.descent);
+    l.footer_baseline = page_height - PRINT_TOP_BASELINE;
+    l.per_page = doc_print_lines_per_page(page_height, l.line_height);
     return l;
 }
 
 // The text's last line keeps a blank line above the footer, as the first
 // keeps one below the header. A page too small for that still takes one
 // line: a line cut by the paper's edge is better than none.
-int doc_print_lines_per_page(int page_height, int line_height, int ascent, int descent)
+int doc_print_lines_per_page(int page_height, int line_height)
 {
     if (line_height <= 0)
         return 1;
-    const int room = page_height - 2 * PRINT_TOP_BASELINE + ascent - descent - 4 * line_height;
+    const int room = page_height - 2 * PRINT_TOP_BASELINE - 4 * line_height;
     return room < 0 ? 1 : room / line_height + 1;
 }
 

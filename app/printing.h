@@ -58,8 +58,11 @@ void print_report(const char* name, bool done);
 
 // Where things go on a printed page, in the print window's pixels: the
 // running header's baseline at the top margin, a blank line under it, the
-// text's whole lines, a blank line and the running footer, whose descent
-// keeps as far from the bottom edge as the header's ascent from the top.
+// text's whole lines, a blank line and the running footer, whose baseline
+// keeps as far from the bottom edge as the header's from the top: its
+// descent, smaller than the header's ascent, stays clear of the bottom
+// margin in whatever font a printer's driver puts in the print font's
+// place.
 struct print_layout {
     int width, height;
     int line_height, ascent, descent;
@@ -71,7 +74,7 @@ struct print_layout {
 print_layout print_layout_make(int page_width, int page_height, const font_metrics& m);
 // How many whole lines of `line_height` a page of `page_height` takes
 // between its running header and footer.
-int doc_print_lines_per_page(int page_height, int line_height, int ascent, int descent);
+int doc_print_lines_per_page(int page_height, int line_height);
 // The running header and footer of page `number` of `count`, in the
 // window's font: `title` at the top left, the product at the top right,
 // the maker and its telephone number at the foot and "Page N of M".

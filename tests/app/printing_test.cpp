@@ -58,18 +58,18 @@ TEST_F(PrintingTest, EveryDocumentPrintsEachLineOnceWholeInOrderAtTheSameMargins
 TEST(PrintLayout, WholeLinesFitBetweenHeaderAndFooter)
 {
     const struct {
-        int page, height, ascent, descent, lines;
+        int page, height, lines;
     } cases[] = {
-        // Header at 75, text from 155, footer at 445: the sixth line, at
-        // 355, keeps a blank line above the footer.
-        {500, 40, 30, 10, 6},
-        {2105, 31, 24, 8, 60}, // an A4 sheet at 180 pixels to the inch in Courier 10
-        {1980, 31, 24, 8, 56}, // a Letter sheet
-        {300, 40, 30, 10, 1},  // too small for header and footer: one line all the same
-        {300, 0, 0, 0, 1},     // no line height
+        // Header at 75, text from 155, footer at 425: the fifth line, at
+        // 315, keeps a blank line above the footer.
+        {500, 40, 5},
+        {2105, 31, 60}, // an A4 sheet at 180 pixels to the inch in Courier 10
+        {1980, 31, 56}, // a Letter sheet
+        {300, 40, 1},   // too small for header and footer: one line all the same
+        {300, 0, 1},    // no line height
     };
     for (const auto& c : cases)
-        EXPECT_EQ(doc_print_lines_per_page(c.page, c.height, c.ascent, c.descent), c.lines)
+        EXPECT_EQ(doc_print_lines_per_page(c.page, c.height), c.lines)
             << c.page << " high, lines of " << c.height;
 }
 
