@@ -75,6 +75,11 @@ void kiosk_restart()
     for (std::int16_t button : {MAIN_BUTTON_PREVIOUS, MAIN_BUTTON_EXIT, MAIN_BUTTON_NEXT, MAIN_BUTTON_INFO,
                                 MAIN_BUTTON_QUESTIONS, MAIN_BUTTON_REVIEWS})
         main_button_set(button, UP);
+    // The next visitor finds the stand as the first one did: the paper
+    // and printer the stand started with, no word left of the last print.
+    print_record_defaults();
+    if (kiosk)
+        tk_banner_clear();
     slides_restart();
     // The documents gave the focus back to the buttons that opened them.
     main_toolbar_focus_start();

@@ -35,8 +35,10 @@ std::int32_t kiosk_watch_timer_get(); // 0 while none runs
 bool kiosk_timer_event(std::int32_t timer);
 
 // The fresh start: cancels any modal dialog, closes every menu, document
-// window and reviews dialog, brings the main toolbar's buttons up, shows the
-// first slide with a new slide timer and puts the focus on Next: the task
+// window and reviews dialog, brings the main toolbar's buttons up, puts
+// Print setup's choices back (and in kiosk mode takes the banner away),
+// shows the first slide with a new slide timer and puts the focus on Next:
+// the task
 // window as a new start shows it, in every pixel. Whatever a visitor can
 // leave behind is undone here and nowhere else. Waits while a print job
 // runs.

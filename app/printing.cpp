@@ -227,6 +227,12 @@ void print_record_free()
 
 tk_print_record* print_record_get() { return print_record; }
 
+void print_record_defaults()
+{
+    if (print_record != nullptr)
+        tk_print_record_defaults(print_record);
+}
+
 void printing_reset()
 {
     print_record = nullptr;

@@ -35,6 +35,8 @@ void print_record_free();
 // The record of the run; nullptr when none could be made, and once the task
 // window is gone.
 tk_print_record* print_record_get();
+// Puts Print setup's choices back as the run started with them.
+void print_record_defaults();
 // Forgets record and job, as a new task window finds none.
 void printing_reset();
 

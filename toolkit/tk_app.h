@@ -163,6 +163,8 @@ void tk_note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // nothing, and the mouse goes through it. A later banner takes its place.
 // Its text also goes to stderr.
 void tk_banner(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Takes the banner away now, as if its time had run out.
+void tk_banner_clear();
 // The same for a text in UTF-8 rather than the program's code page: one
 // that names files and folders, which the system gives in UTF-8. A text of
 // the program goes into it through tk_text_utf8.

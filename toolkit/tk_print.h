@@ -26,6 +26,10 @@ const char* tk_print_record_failure(tk_print_record* rec);
 // with paths hidden, the record's texts (failures, the page-setup dialog)
 // name files by their last part and folders not at all.
 void tk_print_record_hide_paths(tk_print_record* rec, bool hidden);
+// Puts the record's choices back as a new record has them: the default
+// printer (or PDF files), its paper and orientation. Refused while a job
+// runs on it.
+bool tk_print_record_defaults(tk_print_record* rec);
 // The page-setup dialog on the record (printers, paper, orientation); true
 // when the user accepted it.
 bool tk_print_setup(tk_print_record* rec);

@@ -230,6 +230,12 @@ void tk_banner(const char* fmt, ...)
     show_banner(tkqt::text_of(text.c_str(), -1));
 }
 
+void tk_banner_clear()
+{
+    tk_timer_kill(banner_timer);
+    banner_hide();
+}
+
 void tk_banner_utf8(const char* fmt, ...)
 {
     va_list args;

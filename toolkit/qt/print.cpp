@@ -405,6 +405,20 @@ const char* tk_print_record_failure(tk_print_record* rec)
     return rec->failure.c_str();
 }
 
+bool tk_print_record_defaults(tk_print_record* rec)
+{
+    if (rec == nullptr)
+        return tkqt::refuse();
+    if (rec->window != NULL_WIN) {
+        tk_set_last_error(TK_ERR_INVALID_OP);
+        return false;
+    }
+    // Made again at the next use, as for a new record.
+    rec->printer.reset();
+    rec->to_pdf = false;
+    return true;
+}
+
 bool tk_print_setup(tk_print_record* rec)
 {
     if (rec == nullptr)
