@@ -28,6 +28,11 @@ enum : std::int16_t {
     // Chosen by its keys alone: prints the document in front, or the
     // handout of the show when no document is open.
     CMD_PRINT_FRONT = 612,
+    // The slide show's keys: the first slide, the last, and pausing and
+    // resuming the show.
+    CMD_FIRST_SLIDE = 620,
+    CMD_LAST_SLIDE = 621,
+    CMD_PAUSE_SHOW = 622,
     // The Window menu's list of open windows: item k sends this plus k.
     CMD_WINDOW_FIRST = 1000,
 };

@@ -14,6 +14,8 @@ std::array<std::int16_t, SLIDE_COUNT> slide_list{};
 std::int16_t slide_index = 0;
 std::int16_t caption_index = 0;
 std::int32_t slide_timer = 0;
+// Where slide_picture_draw put the picture last; empty before the first.
+rect picture_shown{};
 
 constexpr std::int16_t LAST_SLIDE = SLIDE_COUNT - 1;
 constexpr std::int16_t LAST_CAPTION = 2 * LAST_SLIDE;
@@ -54,6 +56,7 @@ void slides_reset()
     slide_index = 0;
     caption_index = 0;
     slide_timer = 0;
+    picture_shown = rect{};
 }
 
 std::int16_t slide_index_get() { return slide_index; }
@@ -102,6 +105,8 @@ void slide_picture_draw(std::int16_t resource)
     const auto band = static_cast<std::int16_t>(client.bottom - BAND_BOTTOM_GAP - (client.top + BAND_TOP));
     const auto y = static_cast<std::int16_t>(band / 2 + BAND_TOP - size.bottom / 2);
 
+    tk_rect_set(&picture_shown, x, y, static_cast<std::int16_t>(x + size.right),
+                static_cast<std::int16_t>(y + size.bottom));
     if (!bitmap_draw_at(task, picture, x, y))
         tk_note("Cannot draw this picture");
     if (picture != 0)
@@ -168,6 +173,26 @@ void slide_next()
     slide_draw();
     caption_forward();
     caption_show(tk_task_window());
+}
+
+void slide_go_to(std::int16_t index)
+{
+    if (index < 0 || index > LAST_SLIDE)
+        return;
+    slide_index = index;
+    caption_index = static_cast<std::int16_t>(2 * index);
+    if (index != LAST_SLIDE)
+        slide_timer_start();
+    else
+        slide_timer_stop();
+    slide_draw();
+    caption_show(tk_task_window());
+}
+
+bool slide_picture_covers(pnt where)
+{
+    return where.h >= picture_shown.left && where.h < picture_shown.right && where.v >= picture_shown.top &&
+           where.v < picture_shown.bottom;
 }
 
 void slides_restart()

@@ -42,6 +42,13 @@ void slides_restart();
 void slide_previous(); // the Previous button
 void slide_next();     // the Next button
 void slide_advance();  // the timer
+// Shows slide `index` (0 to 13) as Previous and Next show theirs: the slide
+// timer starts again, unless it is the last slide, where the show stops.
+void slide_go_to(std::int16_t index);
+
+// Whether the picture drawn last covers `where`, in the task window's
+// client coordinates.
+bool slide_picture_covers(pnt where);
 
 // There is never more than one slide timer: starting stops the running one.
 void slide_timer_start();

@@ -7,6 +7,7 @@
 #include "app/main_toolbar.h"
 #include "app/printing.h"
 #include "app/reviews.h"
+#include "app/show_input.h"
 #include "app/slides.h"
 #include "app/win_menu.h"
 #include "resources/tav3demo_resources.h"
@@ -52,11 +53,10 @@ static void app_state_reset()
     toolbar_reset();
     win_menu_reset();
     arrange_reset();
+    show_input_reset();
 }
 
-// A visitor at the keyboard alone can do all that the mouse does. The slide
-// keys act as the buttons they stand for, and only while the focus is in
-// the task window: a document keeps its own PageUp and PageDown.
+// A visitor at the keyboard alone can do all that the mouse does.
 static void task_keys(win_id win)
 {
     tk_key_command("Ctrl+Q", CMD_EXIT);
@@ -68,10 +68,7 @@ static void task_keys(win_id win)
     tk_key_command("Ctrl+Shift+F6", CMD_PREVIOUS_WINDOW);
     tk_key_command("Ctrl+P", CMD_PRINT_FRONT);
     tk_key_command("Ctrl+Shift+P", CMD_PRINT_HANDOUT);
-    tk_key_command_in(win, "Left", MAIN_BUTTON_PREVIOUS);
-    tk_key_command_in(win, "PgUp", MAIN_BUTTON_PREVIOUS);
-    tk_key_command_in(win, "Right", MAIN_BUTTON_NEXT);
-    tk_key_command_in(win, "PgDown", MAIN_BUTTON_NEXT);
+    show_input_bind(win);
 }
 
 // Closes the document window in front as its close box does.
@@ -153,6 +150,11 @@ std::int32_t task_eh(win_id win, event* ev)
     case E_USER:
         main_toolbar_event(ev);
         break;
+    case E_MOUSE_DOWN:
+    case E_MOUSE_DBL:
+    case E_MOUSE_UP:
+        show_input_mouse(ev);
+        break;
     case E_QUIT:
         if (ev->v.quit.query)
             tk_app_allow_quit();
@@ -215,6 +217,11 @@ void menu_command(win_id win, std::int16_t command)
     case MAIN_BUTTON_PREVIOUS:
     case MAIN_BUTTON_NEXT:
         main_toolbar_pressed(command);
+        break;
+    case CMD_FIRST_SLIDE:
+    case CMD_LAST_SLIDE:
+    case CMD_PAUSE_SHOW:
+        show_input_command(command);
         break;
     default:
         win_menu_choose(command);

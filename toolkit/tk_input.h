@@ -42,6 +42,10 @@ bool tk_key_command(const char* keys, std::int16_t command);
 // controls, not in a framed window inside it: E_COMMAND goes to `scope`.
 // Elsewhere the keys do what they always do.
 bool tk_key_command_in(win_id scope, const char* keys, std::int16_t command);
+// The same again, but only while no control of `scope` holds the focus: the
+// window itself has it, or nothing does. A focused button keeps Space and
+// Return for itself.
+bool tk_key_command_bare(win_id scope, const char* keys, std::int16_t command);
 
 // Tab and Shift+Tab move the keyboard focus from control to control: first
 // those of the task window, then those of each document window and dialog

@@ -85,6 +85,9 @@ bool tk_test_modal_choose(int list, int item);
 
 // Real input, delivered through the platform's event queue to the window.
 void tk_test_mouse(win_id win, std::int16_t type, pnt where); // E_MOUSE_DOWN / UP / MOVE / DBL
+// One finger on a touch screen, put down on the window at `from`, moved to
+// `to` in a few steps and lifted there; `from` == `to` is a tap.
+void tk_test_touch(win_id win, pnt from, pnt to);
 void tk_test_key(win_id win, int ch);
 // A key combination such as "Ctrl+Shift+Q", pressed and released in the window.
 void tk_test_key_combo(win_id win, const char* keys);

@@ -177,7 +177,7 @@ protected:
     }
 
     // Who starts and stops the slide timer, seen from what an event changed.
-    void check_timer_rules(const snapshot& b, const snapshot& a, bool input, bool ticks, bool setup)
+    void check_timer_rules(const snapshot& b, const snapshot& a, bool input, bool ticks, bool setup, bool pause)
     {
         if (!a.task)
             return;
@@ -196,7 +196,11 @@ protected:
         if (setup)
             check(a.timer, "Print setup left no slide timer");
         const bool quiet = a.slide == b.slide && a.docs_open == b.docs_open && a.dialogs == b.dialogs && !setup;
-        if (quiet)
+        // P pauses and resumes the show where it stands, and says so.
+        if (quiet && pause && a.timer != b.timer)
+            check(tk_test_banner().find(a.timer ? "goes on" : "paused") != std::string::npos,
+                  "P " + std::string(a.timer ? "resumed" : "paused") + " the show without a banner saying so");
+        else if (quiet)
             check(a.timer == b.timer, std::string("an event that changed nothing else ") +
                                           (a.timer ? "started" : "stopped") + " the slide timer");
     }
@@ -285,7 +289,7 @@ protected:
         }
     }
 
-    void check_all(const snapshot& before, bool input, bool ticks, bool setup)
+    void check_all(const snapshot& before, bool input, bool ticks, bool setup, bool pause)
     {
         const snapshot after = observe();
         check_messages();
@@ -295,7 +299,7 @@ protected:
         }
         check_slides();
         check_timer_count();
-        check_timer_rules(before, after, input, ticks, setup);
+        check_timer_rules(before, after, input, ticks, setup, pause);
         check_documents();
         check_buttons();
         if (check_placement)
@@ -346,7 +350,7 @@ protected:
 
     // One event: injected, settled, then checked. `kind` says what may
     // explain the timer's changes.
-    enum class kind { input, ticks, setup, other };
+    enum class kind { input, pause, ticks, setup, other };
     template <typename Inject>
     void inject(const std::string& what, kind k, Inject action)
     {
@@ -362,7 +366,7 @@ protected:
             std::printf("storm %ld: %s\n", event_number, what.c_str()), std::fflush(stdout);
         action();
         tk_test_process_events();
-        check_all(before, k == kind::input, k == kind::ticks, k == kind::setup);
+        check_all(before, k == kind::input || k == kind::pause, k == kind::ticks, k == kind::setup, k == kind::pause);
         const snapshot after = observe();
         if (trace_from > 0 && event_number >= trace_from)
             std::printf("  -> slide %d, timer %d, %d documents, %d dialogs, reviews dialog %d\n", after.slide,
@@ -478,7 +482,8 @@ protected:
         static constexpr int specials[] = {'\b', '\t', '\r', 27, 127, ' '};
         const int ch = one_in(3) ? specials[below(6)] : 32 + below(95);
         const win_id win = any_window();
-        inject("key " + std::to_string(ch) + " on window " + std::to_string(win), kind::input,
+        // P, the show's pause key, may stop or start the slide timer alone.
+        inject("key " + std::to_string(ch) + " on window " + std::to_string(win), ch == 'p' ? kind::pause : kind::input,
               [&] { tk_test_key(win, ch); });
     }
 
@@ -590,7 +595,7 @@ TEST_F(StormTest, InvariantsHoldAfterEveryEvent)
     const long events = env_number("STORM_EVENTS", 100000);
     const long seed = env_number("STORM_SEED", 1);
     rng.seed(static_cast<std::uint64_t>(seed));
-    check_all(observe(), false, false, false);
+    check_all(observe(), false, false, false, false);
     while (event_number < events && failure.empty()) {
         one_gesture();
         if (!tk_win_is_valid(task)) {

@@ -34,6 +34,7 @@ bool pointer_hidden = false;
 struct key_binding {
     win_id scope = NULL_WIN; // NULL_WIN: wherever the keys are pressed
     std::int16_t command = 0;
+    bool bare = false; // only while no control of the scope has the focus
 };
 // By QKeyCombination::toCombined(): the same keys may stand for a command
 // in several windows at once (each document window binds its own), and
@@ -53,6 +54,13 @@ bool is_tab_step(const QKeyEvent* ke)
     return (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) && mods == Qt::NoModifier;
 }
 
+// The window itself holds the focus, or nothing does.
+bool no_control_focused(win_id scope)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr || window_holding(focus) == scope;
+}
+
 // Whether the keys stand for a command here; if so, sends it.
 bool key_command(const QKeyEvent* ke)
 {
@@ -70,7 +78,7 @@ bool key_command(const QKeyEvent* ke)
         if (b.scope == NULL_WIN) {
             global = b.command;
             has_global = true;
-        } else if (b.scope == focus) {
+        } else if (b.scope == focus && (!b.bare || no_control_focused(b.scope))) {
             send_command(b.scope, b.command);
             return true;
         }
@@ -109,7 +117,7 @@ bool key_command_over_modal(const QKeyEvent* ke)
 
 void watch_first();
 
-bool bind_keys(win_id scope, const char* keys, std::int16_t command)
+bool bind_keys(win_id scope, const char* keys, std::int16_t command, bool bare = false)
 {
     watch_first();
     const QKeySequence sequence(QString::fromLatin1(keys != nullptr ? keys : ""));
@@ -120,7 +128,7 @@ bool bind_keys(win_id scope, const char* keys, std::int16_t command)
     std::erase_if(bound, [scope](const key_binding& b) {
         return b.scope == scope || (b.scope != NULL_WIN && find_window(b.scope) == nullptr);
     });
-    bound.push_back(key_binding{scope, command});
+    bound.push_back(key_binding{scope, command, bare});
     // A menu item shows the keys that choose it, as menus do.
     if (QAction* item = menu_action(scope != NULL_WIN ? scope : task_window(), command)) {
         const QString text = item->text().section(QLatin1Char('\t'), 0, 0);
@@ -267,4 +275,11 @@ bool tk_key_command_in(win_id scope, const char* keys, std::int16_t command)
     if (tkqt::checked_window(scope) == nullptr)
         return false;
     return tkqt::bind_keys(scope, keys, command);
+}
+
+bool tk_key_command_bare(win_id scope, const char* keys, std::int16_t command)
+{
+    if (tkqt::checked_window(scope) == nullptr)
+        return false;
+    return tkqt::bind_keys(scope, keys, command, true);
 }

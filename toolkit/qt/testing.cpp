@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -182,6 +183,22 @@ void tk_test_mouse(win_id win, std::int16_t type, pnt where)
     if (const tkqt::window_rec* w = tkqt::find_window(win); w != nullptr && w->is_control)
         target = innermost(target, local);
     send_mouse(target, local, type);
+}
+
+void tk_test_touch(win_id win, pnt from, pnt to)
+{
+    QWidget* target = tkqt::client_widget(win);
+    if (target == nullptr)
+        return;
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    constexpr int steps = 4;
+    QTest::touchEvent(target, screen).press(0, QPoint(from.h, from.v), target);
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at(from.h + (to.h - from.h) * i / steps, from.v + (to.v - from.v) * i / steps);
+        QTest::touchEvent(target, screen).move(0, at, target);
+    }
+    QTest::touchEvent(target, screen).release(0, QPoint(to.h, to.v), target);
+    tk_test_process_events();
 }
 
 void tk_test_wheel(win_id win, pnt where, int notches)
