@@ -10,6 +10,7 @@
 #include "app/toolbar_def.h"
 #include "app/win_list.h"
 #include "controls/pixels.h"
+#include "resources/ids.h"
 #include "controls/toglbutn.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
@@ -21,16 +22,23 @@
 
 namespace {
 
-constexpr std::array<doc_entry, DOC_COUNT> first_doc_table = {{
-    {NULL_WIN, NULL_WIN, -1, 1, 700, 29},  // information
-    {NULL_WIN, NULL_WIN, -1, 1, 800, 76},  // questions
-    {NULL_WIN, NULL_WIN, -1, 1, 1200, 322}, // the reviews, in the order of the reviews dialog
-    {NULL_WIN, NULL_WIN, -1, 1, 1800, 22},
-    {NULL_WIN, NULL_WIN, -1, 1, 2100, 93},
-    {NULL_WIN, NULL_WIN, -1, 1, 2400, 37},
+// The string range of each document: its lines run from the first number
+// as long as the numbers follow without a gap.
+struct doc_range {
+    std::int16_t first;
+    std::int16_t last;
+};
+constexpr std::array<doc_range, DOC_COUNT> doc_ranges = {{
+    {ID_STRING_INFO_FIRST, ID_STRING_INFO_LAST},
+    {ID_STRING_QUESTIONS_FIRST, ID_STRING_QUESTIONS_LAST},
+    // the reviews, in the order of the reviews dialog
+    {ID_STRING_REVIEW1_FIRST, ID_STRING_REVIEW1_LAST},
+    {ID_STRING_REVIEW2_FIRST, ID_STRING_REVIEW2_LAST},
+    {ID_STRING_REVIEW3_FIRST, ID_STRING_REVIEW3_LAST},
+    {ID_STRING_REVIEW4_FIRST, ID_STRING_REVIEW4_LAST},
 }};
 
-std::array<doc_entry, DOC_COUNT> doc_table = first_doc_table;
+std::array<doc_entry, DOC_COUNT> doc_table{};
 std::array<font_desc, DOC_COUNT> doc_fonts{};
 std::int16_t last_doc = 0;
 std::int16_t doc_size_seen = 0;
@@ -234,7 +242,12 @@ win_id doc_open(doc_entry& entry, const char* title)
 
 void documents_reset()
 {
-    doc_table = first_doc_table;
+    for (std::size_t doc = 0; doc < doc_table.size(); ++doc) {
+        const doc_range range = doc_ranges[doc];
+        const auto last = static_cast<std::int16_t>(tk_string_run_last(range.first, range.last));
+        doc_table[doc] = doc_entry{NULL_WIN, NULL_WIN, -1, 1, range.first,
+                                   static_cast<std::int16_t>(last - range.first)};
+    }
     doc_fonts.fill(default_font);
     last_doc = 0;
     doc_size_seen = 0;

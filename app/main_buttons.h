@@ -5,22 +5,23 @@
 // depending on the modules the buttons drive.
 #pragma once
 
+#include "resources/ids.h"
 #include "toolkit/tk_types.h"
 
 #include <cstdint>
 
 // Menu commands of the task window's menu bar.
 enum : std::int16_t {
-    CMD_REVIEWS = 601,
-    CMD_ABOUT = 602,
-    CMD_EXIT = 603,
-    CMD_PRINT_SETUP = 604,
-    CMD_PRINT_HANDOUT = 605,
-    CMD_TILE = 606,
-    CMD_CASCADE = 607,
+    CMD_REVIEWS = ID_CMD_REVIEWS,
+    CMD_ABOUT = ID_CMD_ABOUT,
+    CMD_EXIT = ID_CMD_EXIT,
+    CMD_PRINT_SETUP = ID_CMD_PRINT_SETUP,
+    CMD_PRINT_HANDOUT = ID_CMD_PRINT_HANDOUT,
+    CMD_TILE = ID_CMD_TILE,
+    CMD_CASCADE = ID_CMD_CASCADE,
     // Chosen by its keys alone: closes the document window in front.
     CMD_CLOSE_DOCUMENT = 608,
-    CMD_CLOSE_ALL = 609,
+    CMD_CLOSE_ALL = ID_CMD_CLOSE_ALL,
     // By their keys alone: the next or the previous window of the Window
     // menu's list comes to the front.
     CMD_NEXT_WINDOW = 610,

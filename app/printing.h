@@ -4,6 +4,7 @@
 // needs nothing of the document table.
 #pragma once
 
+#include "resources/ids.h"
 #include "toolkit/tk_print.h"
 #include "toolkit/tk_types.h"
 
@@ -21,7 +22,7 @@ struct print_text {
 
 // What every printed page says besides its text: the product at the top
 // right, the maker and its telephone number at the foot.
-inline constexpr std::int32_t PRINT_PRODUCT_STRING = 1000;
+inline constexpr std::int32_t PRINT_PRODUCT_STRING = ID_STRING_PRINT_FIRST;
 inline constexpr std::int32_t PRINT_VENDOR_STRING = 1001;
 inline constexpr std::int32_t PRINT_PHONE_STRING = 1002;
 // The subject of every printed document.

@@ -3,19 +3,20 @@
 // The Reviews button of the main toolbar shows DOWN while it is open.
 #pragma once
 
+#include "resources/ids.h"
 #include "toolkit/tk_types.h"
 
 #include <cstdint>
 
 struct tk_slist;
 
-inline constexpr std::int16_t REVIEWS_DIALOG_RES = 110;
+inline constexpr std::int16_t REVIEWS_DIALOG_RES = ID_DIALOG_REVIEWS;
 enum : std::int16_t {
     REVIEWS_OK = 1,
     REVIEWS_CANCEL = 2,
     REVIEWS_LIST = 40,
 };
-inline constexpr std::int32_t REVIEWS_FIRST_TITLE = 1100;
+inline constexpr std::int32_t REVIEWS_FIRST_TITLE = ID_STRING_REVIEW_TITLES_FIRST;
 inline constexpr int REVIEWS_COUNT = 4;
 
 // The open dialog, NULL_WIN when none is open. File > Reviews may open a

@@ -3,13 +3,14 @@
 // timer.
 #pragma once
 
+#include "resources/ids.h"
 #include "toolkit/tk_types.h"
 
 #include <cstdint>
 
 inline constexpr int SLIDE_COUNT = 14;
-inline constexpr std::int16_t SLIDE_FIRST_BITMAP = 300;
-inline constexpr std::int32_t CAPTION_FIRST_STRING = 500;
+inline constexpr std::int16_t SLIDE_FIRST_BITMAP = ID_BITMAP_FIRST_SLIDE;
+inline constexpr std::int32_t CAPTION_FIRST_STRING = ID_STRING_CAPTIONS_FIRST;
 // The grey around the pictures: the task window's background.
 inline constexpr color TASK_BACK_COLOR = COLOR_GRAY;
 inline constexpr std::int32_t SLIDE_INTERVAL_MS = 20000;

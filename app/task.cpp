@@ -10,6 +10,7 @@
 #include "app/show_input.h"
 #include "app/slides.h"
 #include "app/win_menu.h"
+#include "resources/ids.h"
 #include "resources/tav3demo_resources.h"
 #include "toolbar/toolbar.h"
 #include "toolkit/tk_controls.h"
@@ -20,8 +21,13 @@
 
 namespace {
 
-// The product's mark at 16, 22, 24, 32, 48, 64, 128 and 256 pixels.
-constexpr std::array<std::int32_t, 8> app_icon_bitmaps = {900, 901, 902, 903, 904, 905, 906, 907};
+// The product's mark at each size of the icon theme, smallest first.
+constexpr auto app_icon_bitmaps = [] {
+    std::array<std::int32_t, ID_BITMAP_ICON_LAST - ID_BITMAP_ICON_FIRST + 1> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = ID_BITMAP_ICON_FIRST + static_cast<std::int32_t>(i);
+    return ids;
+}();
 
 } // namespace
 
@@ -32,8 +38,8 @@ void app_prepare()
     tk_resources_use(&tav3demo_resources);
     tk_attr_set(NULL_WIN, ATTR_TASK_STYLE, 4226);
     tk_attr_set(NULL_WIN, ATTR_CHILD_CLIP, 1);
-    app_config.menu_bar_id = 1;
-    app_config.about_box_id = 100;
+    app_config.menu_bar_id = ID_MENU_BAR;
+    app_config.about_box_id = ID_DIALOG_ABOUT;
     app_config.base_name = "Tav3Demo";
     app_config.app_name = "Tav3Demo";
     app_config.task_title = "Tavimor Demonstration ";

@@ -3,6 +3,7 @@
 // files at run time. The application hands its table to the toolkit.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -90,6 +91,21 @@ struct tk_resource_table {
     const tk_res_bitmap* bitmaps;
     std::size_t bitmap_count;
 };
+
+// The last string of the run that starts at string `first` and goes on
+// with numbers that follow without a gap, up to `last`; first - 1 when
+// there is no string `first`.
+inline std::int32_t tk_res_string_run_last(const tk_resource_table& table, std::int32_t first,
+                                           std::int32_t last)
+{
+    const tk_res_string* const end = table.strings + table.string_count;
+    const tk_res_string* it = std::lower_bound(table.strings, end, first,
+                                               [](const tk_res_string& s, std::int32_t id) { return s.id < id; });
+    std::int32_t run_last = first - 1;
+    for (; it != end && it->id == run_last + 1 && it->id <= last; ++it)
+        run_last = it->id;
+    return run_last;
+}
 
 // The table every resource lookup (strings, menus, dialogs, bitmaps) reads
 // from here on; null: none, and every lookup finds nothing. The table must

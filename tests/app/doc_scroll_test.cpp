@@ -1,5 +1,6 @@
 #include "doc_fixture.h"
 
+#include "resources/ids.h"
 #include "toolkit/tk_draw.h"
 
 #include <functional>
@@ -193,7 +194,7 @@ TEST_F(DocScrollTest, VerticalActionsScrollByLinesAndKeepTheBarInStep)
         bar_event(DOC_VBAR_ID, WC_VSCROLL, c.action, c.pos);
         EXPECT_EQ(tk_te_v_origin(te), c.origin) << c.action << " " << c.pos;
         EXPECT_EQ(tk_sbar_get_pos(vbar()), c.origin) << c.action << " " << c.pos;
-        EXPECT_EQ(line_of(te, c.origin), string_resource(800 + c.origin));
+        EXPECT_EQ(line_of(te, c.origin), string_resource(ID_STRING_QUESTIONS_FIRST + c.origin));
     }
 }
 

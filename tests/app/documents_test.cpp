@@ -1,5 +1,6 @@
 #include "doc_fixture.h"
 
+#include "resources/ids.h"
 #include "toolkit/tk_draw.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(DocTest, InfoOpensTheInformationWindowFilledAndEquipped)
     ASSERT_NE(te, NULL_TE);
     ASSERT_EQ(tk_te_line_count(te), 30);
     for (int line : {0, 1, 15, 28, 29})
-        EXPECT_EQ(line_of(te, line), string_resource(700 + line)) << line;
+        EXPECT_EQ(line_of(te, line), string_resource(ID_STRING_INFO_FIRST + line)) << line;
     EXPECT_EQ(line_of(te, 29), "");
     const font_desc font = tk_te_get_font(te);
     EXPECT_EQ(font.family, FONT_FAMILY_HELVETICA);
@@ -117,7 +118,7 @@ TEST_F(DocTest, SecondWindowSitsOneStepFromTheFirstAndTheShowWaitsForBoth)
     EXPECT_EQ(last_doc_get(), DOC_QUESTIONS);
     EXPECT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_QUESTIONS)), DOWN);
     EXPECT_EQ(tk_te_line_count(text_of(DOC_QUESTIONS)), 77);
-    EXPECT_EQ(line_of(text_of(DOC_QUESTIONS), 0), string_resource(800));
+    EXPECT_EQ(line_of(text_of(DOC_QUESTIONS), 0), string_resource(ID_STRING_QUESTIONS_FIRST));
 
     EXPECT_TRUE(one_step_on(in_task(info), in_task(questions)));
     EXPECT_TRUE(inside_area(info));

@@ -190,6 +190,15 @@ TEST_P(rcc_rejects, with_file_and_line)
 }
 
 const rcc_bad_case bad_cases[] = {
+    {"name_defined_again_as_another_number",
+     {{"main.rc", "#include \"ids.h\"\n#define TWO 3\n"}, {"ids.h", "#pragma once\n#define TWO 2\n"}},
+     "main.rc", 2, "TWO defined again as 3, was 2"},
+    {"define_without_a_name",
+     {{"main.rc", "#define 5 6\n"}},
+     "main.rc", 1, "syntax error: expected a name to define, found number 5"},
+    {"name_used_before_its_define",
+     {{"main.rc", "ID_MENU MENU BEGIN\nEND\n#define ID_MENU 1\n"}},
+     "main.rc", 1, "unknown keyword ID_MENU"},
     {"syntax_error",
      {{"main.rc", "// strings\nSTRINGTABLE\nBEGIN\n  1, \"one\"\n  two \"2\"\nEND\n"}},
      "main.rc", 5, "syntax error: expected a string number or END, found 'two'"},
@@ -500,3 +509,50 @@ TEST_F(rcc_fixture, files_outside_the_tree_only_from_folders_named_with_I)
 }
 
 } // namespace
+
+// A header of #define lines, included by the script and shared with the
+// program's code, names the numbers wherever they stand; reading it twice
+// defines nothing new.
+TEST_F(rcc_fixture, names_of_a_header_stand_for_their_numbers)
+{
+    write("ids.h", "// numbers\n#pragma once\n#define ID_BAR 3\n#define ID_OPEN 601\n#define ID_FIRST 700\n");
+    write("main.rc", "#include \"ids.h\"\nrcinclude \"more.rc\"\nID_BAR MENU\nBEGIN\n POPUP \"&File\"\n BEGIN\n"
+                     "  MENUITEM \"Open\", ID_OPEN\n END\nEND\n");
+    write("more.rc", "#include \"ids.h\"\nSTRINGTABLE BEGIN\n ID_FIRST, \"first\"\nEND\n");
+    const rcc_result r = run();
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string src = read_all(dir / "out.cpp");
+    EXPECT_NE(src.find("{700, "), std::string::npos) << src;
+    EXPECT_NE(src.find("601"), std::string::npos) << src;
+    EXPECT_EQ(src.find("ID_OPEN"), std::string::npos) << src;
+}
+
+// On a copy of the program's resources: a line added at the end of a
+// document's strings in its script is the only edit it takes for the line
+// to be part of the document, as the program counts its lines.
+TEST_F(rcc_fixture, a_line_added_to_a_document_in_its_script_is_all_it_takes)
+{
+    const fs::path copy = dir / "resources";
+    fs::copy(fs::path(TOP_DIR) / "resources", copy,
+             fs::copy_options::recursive | fs::copy_options::skip_symlinks);
+    std::string info = read_all(copy / "text/info.rc");
+    const std::size_t end = info.rfind("END");
+    ASSERT_NE(end, std::string::npos);
+    const std::size_t last_number = info.rfind("\n    ", end);
+    ASSERT_NE(last_number, std::string::npos);
+    const int last = std::atoi(info.c_str() + last_number + 5);
+    info.insert(end, "    " + std::to_string(last + 1) + ", \"A line added at the end.\"\n");
+    write("resources/text/info.rc", info);
+
+    const rcc_result r = run("resources/tav3demo.rc");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    write("count.cpp", "#include \"" + path("out.cpp") + "\"\n#include \"" + (copy / "ids.h").string() +
+                           "\"\n#include <cstdio>\nint main() { std::printf(\"%d\", tk_res_string_run_last("
+                           "tav3demo_resources, ID_STRING_INFO_FIRST, ID_STRING_INFO_LAST)); }\n");
+    const std::string cc = std::string("'") + CXX_PATH + "' -std=c++20 -I '" + TOP_DIR + "' '" + path("count.cpp") +
+                           "' -o '" + path("count") + "' 2>'" + path("cc.txt") + "'";
+    ASSERT_EQ(std::system(cc.c_str()), 0) << read_all(dir / "cc.txt");
+    ASSERT_EQ(std::system(("'" + path("count") + "' >'" + path("count.txt") + "'").c_str()), 0);
+    EXPECT_EQ(read_all(dir / "count.txt"), std::to_string(last + 1));
+}
+

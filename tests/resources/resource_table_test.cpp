@@ -1,5 +1,6 @@
 // The resources linked into the program: the menu and dialogs as the
 // application expects them, and the string and bitmap content it reads.
+#include "resources/ids.h"
 #include "resources/tav3demo_resources.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +67,9 @@ TEST(resource_table, menu_1_holds_file_and_window_in_order)
         std::int16_t tag;
     };
     const item want[] = {
-        {0, "&File", 0},   {1, "Reviews", 601}, {1, "About...", 602}, {1, "Exit", 603},
-        {1, "Print setup", 604}, {1, "Print show handout", 605},
-        {0, "&Window", 0}, {1, "Tile", 606}, {1, "Cascade", 607}, {1, "Close all", 609},
+        {0, "&File", 0},   {1, "Reviews", ID_CMD_REVIEWS}, {1, "About...", ID_CMD_ABOUT}, {1, "Exit", ID_CMD_EXIT},
+        {1, "Print setup", ID_CMD_PRINT_SETUP}, {1, "Print show handout", ID_CMD_PRINT_HANDOUT},
+        {0, "&Window", 0}, {1, "Tile", ID_CMD_TILE}, {1, "Cascade", ID_CMD_CASCADE}, {1, "Close all", ID_CMD_CLOSE_ALL},
     };
     ASSERT_EQ(menu->count, std::size(want));
     for (std::size_t i = 0; i < menu->count; ++i) {
@@ -132,7 +133,7 @@ TEST(resource_table, dialog_100_is_the_about_box)
 
 TEST(resource_table, dialog_110_lists_the_reviews)
 {
-    const tk_res_dialog* d = find_dialog(110);
+    const tk_res_dialog* d = find_dialog(ID_DIALOG_REVIEWS);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->x, 1);
     EXPECT_EQ(d->y, 28);

@@ -63,3 +63,8 @@ char* tk_string_load(std::int32_t id, char* buf, int size)
     buf[n] = '\0';
     return buf;
 }
+
+std::int32_t tk_string_run_last(std::int32_t first, std::int32_t last)
+{
+    return tkcore::table != nullptr ? tk_res_string_run_last(*tkcore::table, first, last) : first - 1;
+}

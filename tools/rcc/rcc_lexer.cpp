@@ -166,6 +166,12 @@ rcc_token scan(rcc_lexer& lx)
             ++lx.pos;
         t.kind = rcc_tok_kind::word;
         t.value = s.substr(start, lx.pos - start);
+        if (lx.names != nullptr) {
+            if (const auto it = lx.names->find(t.value); it != lx.names->end()) {
+                t.kind = rcc_tok_kind::number;
+                t.number = it->second;
+            }
+        }
     } else if (is_digit(c) || (c == '-' && lx.pos + 1 < s.size() && is_digit(s[lx.pos + 1]))) {
         std::size_t start = lx.pos++;
         while (lx.pos < s.size() && is_digit(s[lx.pos]))

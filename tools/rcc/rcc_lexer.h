@@ -1,8 +1,10 @@
 // The tokenizer of resource scripts: words, decimal numbers, quoted texts
-// and the punctuation "," and "|"; "{" and "}" read as BEGIN and END.
+// and the punctuation "," and "|"; "{" and "}" read as BEGIN and END. A
+// word named by a #define reads as its number.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 enum class rcc_tok_kind { end, word, number, text, comma, bar };
@@ -21,6 +23,7 @@ struct rcc_lexer {
     int line = 1;
     rcc_token ahead;
     bool has_ahead = false;
+    const std::map<std::string, std::int64_t>* names = nullptr; // #define'd so far
 };
 
 // Reads the whole file; throws rcc_error (reported at from_file:from_line,

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -23,6 +24,9 @@ struct rcc_parse_state {
     // The folders whose files the script may read: its own and those named
     // with -I, each resolved to its real path.
     std::vector<fs::path> roots;
+    // The numbers named with #define (a header the program's code includes
+    // too), which read as numbers wherever they stand.
+    std::map<std::string, std::int64_t> names;
 };
 
 fs::path real_path(const fs::path& p)
@@ -466,10 +470,27 @@ void parse_include(rcc_parse_state& st, rcc_lexer& lx)
     parse_file(st, path, lx.file, line);
 }
 
+// #define NAME number: NAME reads as the number from here on. A header
+// read twice defines its names again to the same numbers, which is no fault.
+void parse_define(rcc_parse_state& st, rcc_lexer& lx)
+{
+    const rcc_token name = rcc_lexer_next(lx);
+    const bool known = name.kind == rcc_tok_kind::number && !name.value.empty();
+    if (!known && (name.kind != rcc_tok_kind::word || name.value[0] == '#'))
+        expected(lx, name, "a name to define");
+    const std::int64_t number = expect_number(lx, std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max(), "defined number");
+    if (known && name.number != number)
+        fail(lx, name, name.value + " defined again as " + std::to_string(number) + ", was "
+                           + std::to_string(name.number));
+    st.names[name.value] = number;
+}
+
 void parse_file(rcc_parse_state& st, const std::string& path, const std::string& from_file,
                 int from_line)
 {
     rcc_lexer lx = rcc_lexer_open(path, from_file, from_line);
+    lx.names = &st.names;
     std::error_code ec;
     fs::path key = fs::weakly_canonical(path, ec);
     if (ec)
@@ -484,6 +505,10 @@ void parse_file(rcc_parse_state& st, const std::string& path, const std::string&
             break;
         if (is_keyword(t, "rcinclude") || is_keyword(t, "#include")) {
             parse_include(st, lx);
+        } else if (is_keyword(t, "#define")) {
+            parse_define(st, lx);
+        } else if (is_keyword(t, "#pragma")) {
+            expect_keyword(lx, "once"); // the header's names are kept however often it is read
         } else if (is_keyword(t, "STRINGTABLE")) {
             parse_stringtable(st, lx);
         } else if (t.kind == rcc_tok_kind::number) {
