@@ -2,6 +2,7 @@
 // application expects them, and the string and bitmap content it reads.
 #include "resources/ids.h"
 #include "resources/tav3demo_resources.h"
+#include "toolkit/core/bmp.h"
 
 #include <gtest/gtest.h>
 
@@ -312,24 +313,15 @@ INSTANTIATE_TEST_SUITE_P(bitmaps, bitmap_content, testing::ValuesIn(bitmaps),
                          });
 
 // The 0xRRGGBB colour of pixel (x, y), counted from the top left, of a
-// 4-bit BMP; -1 when the file is too short to hold it.
+// 4-bit BMP, compressed or not; -1 when it cannot be read or holds no such
+// pixel.
 long bmp4_pixel(const tk_res_bitmap& b, std::int32_t x, std::int32_t y)
 {
-    const unsigned char* p = b.data;
-    std::uint32_t offset = le(p + 10, 4);
-    std::uint32_t header = le(p + 14, 4);
-    auto width = static_cast<std::int32_t>(le(p + 18, 4));
-    auto height = static_cast<std::int32_t>(le(p + 22, 4));
-    std::uint32_t row_bytes = (static_cast<std::uint32_t>(width) * 4 + 31) / 32 * 4;
-    std::int32_t row = height > 0 ? height - 1 - y : y; // bottom-up unless the height is negative
-    std::uint32_t at = offset + static_cast<std::uint32_t>(row) * row_bytes + static_cast<std::uint32_t>(x) / 2;
-    if (at >= b.size)
+    tkcore::bmp_image img;
+    if (!tkcore::bmp_decode(b.data, b.size, &img) || x < 0 || y < 0 || x >= img.width || y >= img.height)
         return -1;
-    unsigned index = x % 2 == 0 ? p[at] >> 4 : p[at] & 15u;
-    std::uint32_t entry = 14 + header + 4 * index;
-    if (entry + 3 > b.size)
-        return -1;
-    return static_cast<long>(le(p + entry, 3));
+    const std::uint8_t index = img.pixels[static_cast<std::size_t>(y) * img.width + x];
+    return static_cast<long>(img.palette[index] & 0xFFFFFFu);
 }
 
 // The buttons draw their icons on a light grey face, with no transparent

@@ -7,11 +7,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
+#include <QProxyStyle>
 #include <QSessionManager>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include <map>
 #include <memory>
@@ -37,6 +41,35 @@ int bare_argc = 1;
 char bare_arg0[] = "";
 char* bare_argv[] = {bare_arg0, nullptr};
 
+// Fusion, but for the arrows of a toolbar's or menu bar's extension button,
+// which it reads from PNG files: the menu bar asks for them as it is made,
+// and reading the first image file looks through every image plug-in of
+// the machine, at start-up, for a button that shows only on a menu bar too
+// narrow for its menus. They are drawn here instead.
+class program_style : public QProxyStyle {
+public:
+    program_style() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        QPixmap arrows(10, 10);
+        arrows.fill(Qt::transparent);
+        QPainter painter(&arrows);
+        painter.setPen(QPen(Qt::black, 1));
+        for (int at : {1, 5}) {
+            // A double chevron, pointing right or down.
+            if (which == SP_ToolBarHorizontalExtensionButton)
+                painter.drawPolyline(QPolygon({QPoint(at, 1), QPoint(at + 3, 4), QPoint(at, 7)}));
+            else
+                painter.drawPolyline(QPolygon({QPoint(1, at), QPoint(4, at + 3), QPoint(7, at)}));
+        }
+        painter.end();
+        return QIcon(arrows);
+    }
+};
+
 void prepare_application(QApplication& app)
 {
     if (const char* command = program_command())
@@ -44,8 +77,7 @@ void prepare_application(QApplication& app)
     // One widget style everywhere, so native controls look the same on
     // every platform, unless the user asked for another with -style.
     if (!command_line_names_style())
-        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-            QApplication::setStyle(fusion);
+        QApplication::setStyle(new program_style);
     // Message boxes come and go before and after the task window; only the
     // task window's end finishes the program.
     QApplication::setQuitOnLastWindowClosed(false);

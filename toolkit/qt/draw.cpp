@@ -296,19 +296,22 @@ bool tk_draw_bitmap(win_id win, std::uint16_t bitmap, const rect* dest)
     const QRect target(dest->left, dest->top, dest->right - dest->left, dest->bottom - dest->top);
     if (target.isEmpty())
         return true;
+    // A bitmap keeps its indexed colours while it lives; it is drawn in 32
+    // bits, which Qt makes from an index table far faster than a painter
+    // draws indices.
+    const QImage picture = obj->image.convertToFormat(QImage::Format_RGB32);
     if (QPainter* page = w->page_painter) {
         // Every pixel as it is, with no JPEG blur on the screen pictures'
         // flat colours and sharp lines; they come out smaller, too.
         page->setRenderHint(QPainter::LosslessImageRendering, true);
-        page->drawImage(QRectF(target), obj->image);
+        page->drawImage(QRectF(target), picture);
         return true;
     }
     QPainter painter(&w->image);
-    if (target.size() == obj->image.size())
-        painter.drawImage(target.topLeft(), obj->image);
+    if (target.size() == picture.size())
+        painter.drawImage(target.topLeft(), picture);
     else // nearest pixel, as the windowing system stretches bitmaps
-        painter.drawImage(target.topLeft(),
-                          obj->image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        painter.drawImage(target.topLeft(), picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     painter.end();
     tkqt::shown(*w, target);
     return true;

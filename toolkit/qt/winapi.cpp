@@ -2,11 +2,13 @@
 // handles to bitmaps and fonts, bitmaps loaded from the compiled BITMAP
 // resources, the stock variable-pitch font, and the two messages the
 // toolbar sends to its list controls.
+#include "toolkit/core/bmp.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_winapi.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QList>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,14 +35,23 @@ std::optional<native_object> decoded_bitmap(std::int32_t id)
     if (res == nullptr || res->data == nullptr || res->size < 30 ||
         res->size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return std::nullopt;
-    QImage image;
-    if (!image.loadFromData(res->data, static_cast<int>(res->size), "BMP"))
+    // Read here rather than by Qt's image reader, which looks through every
+    // image plug-in of the machine before it reads a bitmap; the picture
+    // stays in its indexed colours, a quarter of the room of 32 bits.
+    tkcore::bmp_image bmp;
+    if (!tkcore::bmp_decode(res->data, res->size, &bmp))
         return std::nullopt;
+    QImage image(bmp.width, bmp.height, QImage::Format_Indexed8);
+    if (image.isNull())
+        return std::nullopt;
+    image.setColorTable(QList<QRgb>(bmp.palette.begin(), bmp.palette.end()));
+    for (int y = 0; y < bmp.height; ++y)
+        std::memcpy(image.scanLine(y), bmp.pixels.data() + static_cast<std::size_t>(y) * bmp.width,
+                    static_cast<std::size_t>(bmp.width));
     native_object obj;
     obj.kind = object_kind::bitmap;
-    obj.image = image.convertToFormat(QImage::Format_RGB32);
-    // biBitCount of the file's info header, little-endian at byte 28.
-    obj.bits_per_pixel = static_cast<std::int16_t>(res->data[28] | (res->data[29] << 8));
+    obj.image = std::move(image);
+    obj.bits_per_pixel = static_cast<std::int16_t>(bmp.bits_per_pixel);
     return obj;
 }
 
@@ -49,7 +60,7 @@ std::optional<native_object> decoded_bitmap(std::int32_t id)
 QImage bitmap_resource_image(std::int32_t id)
 {
     std::optional<native_object> obj = decoded_bitmap(id);
-    return obj ? std::move(obj->image) : QImage();
+    return obj ? obj->image.convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 namespace {

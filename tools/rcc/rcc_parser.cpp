@@ -4,6 +4,7 @@
 #include "rcc_input.h"
 #include "rcc_lexer.h"
 #include "rcc_script.h"
+#include "toolkit/core/bmp.h"
 
 #include <algorithm>
 #include <array>
@@ -453,6 +454,10 @@ void parse_bitmap(rcc_parse_state& st, rcc_lexer& lx, std::int32_t id, int line)
         throw rcc_error(lx.file, name_line, "cannot read bitmap file " + path + ": " + why);
     std::vector<unsigned char> bytes(read->begin(), read->end());
     check_bmp(lx, name_line, path, bytes);
+    // A 16-colour picture goes into the program run-length encoded, as the
+    // platform stored its own, when that is smaller: the slides take a
+    // third of their room or less.
+    bytes = tkcore::bmp_rle4_encode(bytes.data(), bytes.size());
     st.script.inputs.push_back(path);
     st.script.bitmaps.emplace(id, rcc_bitmap{{lx.file, line}, path, std::move(bytes)});
 }
