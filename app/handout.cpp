@@ -267,6 +267,8 @@ bool handout_print(int per_page)
         tk_note("Print function called with a NULL PRINT_RCD structure");
         return false;
     }
+    if (!print_turn_take())
+        return false;
     handout_job job{per_page, "", false};
     tk_string_load(HANDOUT_TITLE_STRING, job.title, sizeof job.title);
     bool done = false;

@@ -30,8 +30,13 @@ std::int32_t kiosk_watch_timer_get() { return watch_timer; }
 void kiosk_start()
 {
     kiosk_stop();
-    if (kiosk)
+    if (kiosk) {
         tk_key_command(KIOSK_QUIT_KEYS, CMD_KIOSK_QUIT);
+        // A visitor changes no printer, paper or orientation of the stand;
+        // Exit starts the show afresh and says so.
+        tk_menu_show(tk_task_window(), CMD_PRINT_SETUP, false);
+        tk_menu_set_text(tk_task_window(), CMD_EXIT, KIOSK_EXIT_TEXT);
+    }
     if (kiosk || idle_timeout_s > 0)
         watch_timer = tk_timer_create(tk_task_window(), KIOSK_WATCH_MS);
     // A quiet spell is counted from the show's start.
@@ -78,6 +83,7 @@ void kiosk_restart()
     // The next visitor finds the stand as the first one did: the paper
     // and printer the stand started with, no word left of the last print.
     print_record_defaults();
+    print_limit_restart();
     if (kiosk)
         tk_banner_clear();
     slides_restart();

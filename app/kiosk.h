@@ -18,6 +18,8 @@ inline constexpr std::int32_t KIOSK_WATCH_MS = 250;
 // has it.
 inline constexpr std::int16_t CMD_KIOSK_QUIT = 650;
 inline constexpr const char* KIOSK_QUIT_KEYS = "Ctrl+Shift+Q";
+// File > Exit in kiosk mode, beside its keys.
+inline constexpr const char* KIOSK_EXIT_TEXT = "Restart show";
 
 // The run's settings, from the command line: kept from one task window to
 // the next. An idle timeout of 0 never starts afresh.
@@ -25,7 +27,8 @@ void kiosk_configure(bool kiosk, std::int32_t idle_timeout_s);
 bool kiosk_mode();
 
 // The watch of the input, from the task window's creation to its end;
-// kiosk_start also makes Ctrl+Shift+Q end the program in kiosk mode.
+// in kiosk mode kiosk_start also makes Ctrl+Shift+Q end the program, takes
+// Print setup off the File menu and names Exit "Restart show".
 void kiosk_start();
 void kiosk_stop();
 std::int32_t kiosk_watch_timer_get(); // 0 while none runs

@@ -14,13 +14,16 @@ constexpr tk_program_info program = {
     "tav3demo", TAV3DEMO_VERSION,
     "Tavimor Demonstration: the sales slide show of the Tavimor network management system."};
 
-constexpr std::array<tk_option, 3> options = {{
+constexpr std::array<tk_option, 4> options = {{
     {"kiosk", tk_option_kind::flag,
      "Runs unattended on a show stand: the window fills the screen without a frame, the pointer hides while it "
      "rests, Exit and the window's close start the show afresh, Ctrl+Shift+Q ends the program."},
     {"idle-timeout", tk_option_kind::seconds,
      "Once the program was used, after SECONDS without mouse or key input, closes every document and starts the "
      "show afresh; 0 never. 120 in kiosk mode, else 0."},
+    {"print-limit", tk_option_kind::count,
+     "Prints at most N documents or handouts from one fresh start of the show to the next, then says printing "
+     "is paused until the show restarts; 0 for no limit. 3 in kiosk mode, else 0."},
     {"handout", tk_option_kind::choice,
      "Prints the handout of the show, 2 or 6 slides a page, on the default printer (or into a PDF file in the "
      "documents folder when there is none), says where, and exits without opening a window.",
@@ -44,6 +47,7 @@ void app_main(int argc, char** argv)
     tk_cmdline_parse(argc, argv, program, options.data(), static_cast<int>(options.size()));
     const bool kiosk = tk_cmdline_flag("kiosk");
     kiosk_configure(kiosk, tk_cmdline_seconds("idle-timeout", kiosk ? KIOSK_IDLE_DEFAULT_S : 0));
+    print_limit_configure(tk_cmdline_count("print-limit", kiosk ? PRINT_LIMIT_KIOSK : 0));
     app_prepare();
     if (tk_cmdline_flag("handout")) {
         batch_per_page = tk_cmdline_choice("handout", HANDOUT_TWO);

@@ -14,6 +14,10 @@ namespace {
 
 tk_print_record* print_record = nullptr;
 win_id print_job = NULL_WIN;
+// The run's bound on prints between fresh starts (0: none), and the prints
+// since the last.
+std::int32_t print_limit = 0;
+std::int32_t prints_taken = 0;
 bool paths_hidden = false;
 
 // Page layout in the print window's pixels, whatever font the document
@@ -237,6 +241,21 @@ void printing_reset()
 {
     print_record = nullptr;
     print_job = NULL_WIN;
+    prints_taken = 0;
+}
+
+void print_limit_configure(std::int32_t prints) { print_limit = prints > 0 ? prints : 0; }
+
+void print_limit_restart() { prints_taken = 0; }
+
+bool print_turn_take()
+{
+    if (print_limit > 0 && prints_taken >= print_limit) {
+        tk_banner("Printing is paused until the show restarts");
+        return false;
+    }
+    ++prints_taken;
+    return true;
 }
 
 bool print_document(win_id win, const print_text* text)
@@ -249,6 +268,8 @@ bool print_document(win_id win, const print_text* text)
         tk_note("Print function called with a NULL PRINT_RCD structure");
         return false;
     }
+    if (!print_turn_take())
+        return false;
     print_request request{text, "", false};
     tk_win_get_title(win, request.name, sizeof request.name);
     print_trim(request.name);

@@ -41,6 +41,20 @@ void print_record_defaults();
 // Forgets record and job, as a new task window finds none.
 void printing_reset();
 
+// How many prints a visitor may start on a show stand between two fresh
+// starts of the show, unless the command line says otherwise.
+inline constexpr std::int32_t PRINT_LIMIT_KIOSK = 3;
+// The run's bound on prints from one fresh start to the next, from the
+// command line; 0 for none. Kept from one task window to the next.
+void print_limit_configure(std::int32_t prints);
+// A fresh start of the show: the prints are counted afresh.
+void print_limit_restart();
+// Every print a visitor starts (a document, the handout) asks this first:
+// true, counting the print, while the bound leaves room; false once it is
+// reached, with a banner saying that printing is paused until the show
+// starts afresh.
+bool print_turn_take();
+
 // Prints `text` for document window `win`; `text` is nullptr when the window
 // shows no document. True when the job ran and reported success.
 bool print_document(win_id win, const print_text* text);

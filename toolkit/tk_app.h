@@ -128,6 +128,10 @@ tk_slist* tk_win_list();
 
 // Menu items of the window's menu bar, by command number.
 void tk_menu_enable(win_id win, std::int16_t tag, bool enabled);
+// A hidden item is not in its menu, and its command cannot be chosen.
+void tk_menu_show(win_id win, std::int16_t tag, bool shown);
+// The item's text; the keys shown beside it stay.
+void tk_menu_set_text(win_id win, std::int16_t tag, const char* text);
 // Shows a check mark beside the item, or none.
 void tk_menu_check(win_id win, std::int16_t tag, bool checked);
 // From now on, each time the menu that holds item `tag` opens, `fill` is

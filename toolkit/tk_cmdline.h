@@ -11,8 +11,10 @@ enum class tk_option_kind : std::uint8_t {
     flag,    // --name
     seconds, // --name SECONDS, a whole number from 0 to TK_OPTION_MAX_SECONDS
     choice,  // --name N, one of the whole numbers `choices` lists
+    count,   // --name N, a whole number from 0 to TK_OPTION_MAX_COUNT
 };
 inline constexpr std::int32_t TK_OPTION_MAX_SECONDS = 86400;
+inline constexpr std::int32_t TK_OPTION_MAX_COUNT = 1000;
 
 struct tk_option {
     const char* name; // the long name, without dashes
@@ -43,3 +45,5 @@ bool tk_cmdline_flag(const char* name);
 std::int32_t tk_cmdline_seconds(const char* name, std::int32_t absent);
 // The number chosen for a choice option; `absent` when not given.
 std::int32_t tk_cmdline_choice(const char* name, std::int32_t absent);
+// The number given to a count option; `absent` when not given.
+std::int32_t tk_cmdline_count(const char* name, std::int32_t absent);

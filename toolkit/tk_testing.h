@@ -97,7 +97,8 @@ void tk_test_key_combo(win_id win, const char* keys);
 void tk_test_type(const char* keys);
 void tk_test_menu(win_id win, std::int16_t tag); // chooses a menu item
 // The menu that holds item `tag` of the window's menu bar opens (what it
-// does as it opens is done) and tells its items, separators as "-".
+// does as it opens is done) and tells the items it shows, separators as
+// "-".
 struct tk_menu_item {
     std::string text;
     bool checked;

@@ -21,7 +21,8 @@ TEST(CommandLine, HelpListsEveryOptionOnStdout)
         EXPECT_EQ(run.exit_code, 0) << args;
         EXPECT_EQ(run.err, "") << args;
         EXPECT_EQ(run.out.rfind("Usage: tav3demo [options]\n", 0), 0u) << run.out;
-        for (const char* option : {"--help", "--version", "--kiosk", "--idle-timeout <SECONDS>", "--handout <2|6>"})
+        for (const char* option : {"--help", "--version", "--kiosk", "--idle-timeout <SECONDS>", "--print-limit <N>",
+                                   "--handout <2|6>"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing from\n" << run.out;
     }
 }
@@ -68,6 +69,9 @@ const refused_case refused[] = {
     {"--idle-timeout 99999999999",
      "Bad value '99999999999' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
     {"--idle-timeout 1.5", "Bad value '1.5' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
+    {"--print-limit", "Missing value after '--print-limit'."},
+    {"--print-limit -1", "Bad value '-1' for '--print-limit': a whole number from 0 to 1000 is wanted."},
+    {"--print-limit 1001", "Bad value '1001' for '--print-limit': a whole number from 0 to 1000 is wanted."},
     {"--idle-timeout=' 5'", "Bad value ' 5' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
     {"--idle-timeout=", "Bad value '' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
     {"--handout", "Missing value after '--handout'."},

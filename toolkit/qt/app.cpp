@@ -295,3 +295,21 @@ void tk_menu_enable(win_id win, std::int16_t tag, bool enabled)
     if (QAction* action = tkqt::menu_action(win, tag))
         action->setEnabled(enabled);
 }
+
+void tk_menu_show(win_id win, std::int16_t tag, bool shown)
+{
+    if (QAction* action = tkqt::menu_action(win, tag)) {
+        action->setVisible(shown);
+        action->setEnabled(shown);
+    }
+}
+
+void tk_menu_set_text(win_id win, std::int16_t tag, const char* text)
+{
+    QAction* action = tkqt::menu_action(win, tag);
+    if (action == nullptr || text == nullptr)
+        return;
+    const QString old = action->text();
+    const qsizetype tab = old.indexOf(QLatin1Char('\t'));
+    action->setText(QString::fromLatin1(text) + (tab >= 0 ? old.mid(tab) : QString()));
+}

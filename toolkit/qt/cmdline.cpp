@@ -104,14 +104,14 @@ QString command_name()
     finish(stderr, command_name() + ": " + what + " See " + command_name() + " --help.\n", 2);
 }
 
-// Whole seconds in range, written with digits alone, or -1.
-std::int32_t seconds_of(const QString& text)
+// A whole number from 0 to `most`, written with digits alone, or -1.
+std::int32_t whole_of(const QString& text, std::int32_t most)
 {
     if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
         return -1;
     bool ok = false;
     const int value = text.toInt(&ok, 10);
-    return ok && value <= TK_OPTION_MAX_SECONDS ? value : -1;
+    return ok && value <= most ? value : -1;
 }
 
 // Reads the words against the program's options: prints the help or the
@@ -129,6 +129,8 @@ void read_words(const QStringList& words)
         QCommandLineOption option(QString::fromLatin1(o.name), QString::fromLocal8Bit(o.help));
         if (o.kind == tk_option_kind::seconds)
             option.setValueName("SECONDS");
+        if (o.kind == tk_option_kind::count)
+            option.setValueName("N");
         if (o.kind == tk_option_kind::choice)
             option.setValueName(QString::fromLatin1(o.choices != nullptr ? o.choices : ""));
         parser.addOption(option);
@@ -158,10 +160,17 @@ void read_words(const QStringList& words)
         std::int32_t value = 1;
         if (o.kind == tk_option_kind::seconds) {
             const QString text = parser.value(name);
-            value = seconds_of(text);
+            value = whole_of(text, TK_OPTION_MAX_SECONDS);
             if (value < 0)
                 refuse_line("Bad value '" + text + "' for '--" + name + "': whole seconds from 0 to " +
                             QString::number(TK_OPTION_MAX_SECONDS) + " are wanted.");
+        }
+        if (o.kind == tk_option_kind::count) {
+            const QString text = parser.value(name);
+            value = whole_of(text, TK_OPTION_MAX_COUNT);
+            if (value < 0)
+                refuse_line("Bad value '" + text + "' for '--" + name + "': a whole number from 0 to " +
+                            QString::number(TK_OPTION_MAX_COUNT) + " is wanted.");
         }
         if (o.kind == tk_option_kind::choice) {
             const QString text = parser.value(name);
@@ -226,6 +235,11 @@ void tk_cmdline_parse(int argc, char** argv, const tk_program_info& program, con
 }
 
 std::int32_t tk_cmdline_choice(const char* name, std::int32_t absent)
+{
+    return tk_cmdline_seconds(name, absent);
+}
+
+std::int32_t tk_cmdline_count(const char* name, std::int32_t absent)
 {
     return tk_cmdline_seconds(name, absent);
 }

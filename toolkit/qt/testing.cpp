@@ -410,7 +410,9 @@ std::vector<tk_menu_item> tk_test_menu_open(win_id win, std::int16_t tag)
         return items;
     emit menu->aboutToShow();
     for (const QAction* action : menu->actions())
-        items.push_back({action->isSeparator() ? std::string("-") : action->text().toStdString(), action->isChecked()});
+        if (action->isVisible())
+            items.push_back(
+                {action->isSeparator() ? std::string("-") : action->text().toStdString(), action->isChecked()});
     return items;
 }
 
