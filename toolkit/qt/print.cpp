@@ -385,7 +385,7 @@ const char* tk_print_record_printer(tk_print_record* rec)
     print_printer(*rec);
     if (rec->to_pdf)
         return nullptr;
-    rec->printer_name = print_printer_name(*rec).toLatin1().toStdString();
+    rec->printer_name = tkqt::bytes_of(print_printer_name(*rec)).toStdString();
     return rec->printer_name.c_str();
 }
 
@@ -470,7 +470,7 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_
     // The queue lists the job by its name; a file has no queue, and its
     // title is the document's.
     printer.setDocName(tkqt::text_of(rec->to_pdf ? doc_title : text(title), -1));
-    printer.setCreator(QString::fromLatin1(rec->info_creator.c_str()));
+    printer.setCreator(tkqt::text_of(rec->info_creator.c_str(), -1));
     printer.setFullPage(true);
     printer.setResolution(page_dpi);
     if (rec->to_pdf && !print_pdf_start(*rec, doc_title))
