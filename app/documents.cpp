@@ -70,14 +70,6 @@ constexpr font_desc default_font{DOC_FONT_FAMILY, DOC_FONT_STYLE, DOC_FONT_SIZE}
 
 doc_entry& entry_of(int doc) { return doc_table[static_cast<std::size_t>(doc)]; }
 
-// Commands a document window gets from its keys: a larger or smaller text,
-// or the first size again.
-enum : std::int16_t {
-    CMD_ZOOM_IN = 630,
-    CMD_ZOOM_OUT = 631,
-    CMD_ZOOM_RESET = 632,
-};
-
 void doc_zoom_eh(te_id te, int steps);
 
 void doc_keys(win_id win)
@@ -86,6 +78,10 @@ void doc_keys(win_id win)
     tk_key_command_in(win, "Ctrl+=", CMD_ZOOM_IN); // the plus key without Shift
     tk_key_command_in(win, "Ctrl+-", CMD_ZOOM_OUT);
     tk_key_command_in(win, "Ctrl+0", CMD_ZOOM_RESET);
+    // In the window's own menu, with its keys shown beside it.
+    tk_win_menu_add(win, CMD_WRAP, "Wrap lines");
+    tk_menu_check(win, CMD_WRAP, false);
+    tk_key_command_in(win, "Ctrl+Shift+W", CMD_WRAP);
     find_bar_keys(win);
 }
 
@@ -144,8 +140,13 @@ void doc_create(win_id win)
         else
             doc_toolbar_describe(entry.toolbar_win);
         char line[LINE_BUFFER];
-        for (int j = entry.first_string; j <= entry.first_string + entry.line_count; ++j)
-            tk_te_append(te, tk_string_load(j, line, sizeof line));
+        for (int j = entry.first_string; j <= entry.first_string + entry.line_count; ++j) {
+            const char* text = tk_string_load(j, line, sizeof line);
+            if (doc_line_whole(text))
+                tk_te_append_whole(te, text);
+            else
+                tk_te_append(te, text);
+        }
     }
     tk_te_resume(te);
     // Lines too wide for the window get the horizontal bar at once.
@@ -360,6 +361,20 @@ void doc_zoom(win_id win, int steps)
     doc_font_change(win, DOC_LIST_SIZE);
 }
 
+void doc_wrap(win_id win, bool wrap)
+{
+    const te_id te = doc_text(win);
+    if (te == NULL_TE || tk_te_window(te) != win)
+        return;
+    // The paragraph at the top stays there.
+    const std::int32_t top = tk_te_top_paragraph(te);
+    tk_te_set_wrap(te, wrap);
+    tk_menu_check(win, CMD_WRAP, wrap);
+    // The horizontal bar goes while no line is wider than the window.
+    doc_relayout(win);
+    tk_te_show_paragraph(te, top);
+}
+
 namespace {
 
 void doc_zoom_eh(te_id te, int steps)
@@ -379,6 +394,9 @@ void doc_command(win_id win, std::int16_t command)
         break;
     case CMD_ZOOM_RESET:
         doc_zoom(win, 0);
+        break;
+    case CMD_WRAP:
+        doc_wrap(win, !tk_te_get_wrap(doc_text(win)));
         break;
     default:
         break;

@@ -37,6 +37,15 @@ std::int16_t last_doc_get();
 // without a relayout.
 std::int16_t doc_size_seen_get();
 
+// Commands a document window gets from its keys and its window menu: a
+// larger or smaller text, the first size again, wrapped lines or not.
+enum : std::int16_t {
+    CMD_ZOOM_IN = 630,
+    CMD_ZOOM_OUT = 631,
+    CMD_ZOOM_RESET = 632,
+    CMD_WRAP = 633,
+};
+
 inline constexpr std::int16_t DOC_TOOLBAR_ID = 410;
 enum : std::int16_t {
     DOC_BUTTON_PRINT = 111,
@@ -97,3 +106,8 @@ void doc_font_change(win_id win, std::int16_t list_id);
 // Ctrl and the wheel), or back to its first size, 10 points, for 0; the
 // font then changes as by a choice from the list.
 void doc_zoom(win_id win, int steps);
+// Whether the window's lines wrap at its right edge ("Wrap lines" in its
+// window menu, Ctrl+Shift+W); a table's rows never do. Each window starts
+// unwrapped, as the document was written, and printing prints its own
+// lines either way.
+void doc_wrap(win_id win, bool wrap);

@@ -68,6 +68,8 @@ te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_de
                    std::int16_t margin, std::int16_t char_limit);
 void tk_te_destroy(te_id te);
 bool tk_te_append(te_id te, const char* text); // a new paragraph at the end
+// The same for a paragraph that is never wrapped, as a row of a table.
+bool tk_te_append_whole(te_id te, const char* text);
 void tk_te_clear(te_id te);
 void tk_te_suspend(te_id te);
 void tk_te_resume(te_id te);
@@ -92,6 +94,18 @@ void tk_te_set_scroll_callback(te_id te, te_scroll_callback callback);
 // PageUp, PageDown, Ctrl+Home and Ctrl+End scroll its text.
 void tk_te_set_tab_stop(te_id te, bool tab_stop);
 char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size);
+
+// Whether paragraphs wrap at the object's right edge (off as created):
+// those appended whole never do. While they wrap, the object's lines are
+// the lines it shows (tk_te_line_count, the vertical origin, the scroll
+// callback) and its width (tk_te_text_width) is that of the widest
+// paragraph kept whole. A paragraph is still one line for tk_te_get_line.
+void tk_te_set_wrap(te_id te, bool wrap);
+bool tk_te_get_wrap(te_id te);
+// The paragraph at the top of the view, and a view with paragraph `p` at
+// its top (as far as the text goes).
+std::int32_t tk_te_top_paragraph(te_id te);
+void tk_te_show_paragraph(te_id te, std::int32_t p);
 
 // Finding a text in the object, letter case aside. The search starts at
 // the selection: at its start when `again` is false (so that a word typed

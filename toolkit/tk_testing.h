@@ -124,6 +124,8 @@ void tk_test_te_wheel(te_id te, int notches, bool control = false);
 // The marked places (tk_te_find, tk_te_mark) the object shows now, in the
 // coordinates of its view.
 std::vector<rect> tk_test_te_marks(te_id te);
+// The lines paragraph `p` of the object takes on the screen now.
+int tk_test_te_rows_of(te_id te, std::int32_t p);
 // The selected text of the object, and the line where the selection starts.
 std::string tk_test_te_selection(te_id te, std::int32_t* line = nullptr);
 void tk_test_te_mouse(te_id te, std::int16_t type, pnt where);

@@ -4,6 +4,7 @@
 #include "open_docs_fixture.h"
 
 #include "app/doc_scroll.h"
+#include "app/doc_text.h"
 #include "app/find_bar.h"
 
 #include <algorithm>
@@ -83,8 +84,14 @@ protected:
         EXPECT_EQ(selected, word);
         EXPECT_EQ(line, want_line);
         const std::int32_t v = tk_te_v_origin(te);
-        EXPECT_LE(v, line);
-        EXPECT_LT(line, v + tk_te_lines_shown(te)) << "in view";
+        // Wrapped, the view's lines are not the document's: its top
+        // paragraph is.
+        if (tk_te_get_wrap(te)) {
+            EXPECT_LE(tk_te_top_paragraph(te), line);
+        } else {
+            EXPECT_LE(v, line);
+            EXPECT_LT(line, v + tk_te_lines_shown(te)) << "in view";
+        }
         EXPECT_EQ(tk_sbar_get_pos(tk_ctl_find(win, DOC_VBAR_ID)), v) << "the bar follows";
         if (const win_id h = tk_ctl_find(win, DOC_HBAR_ID); h != NULL_WIN)
             EXPECT_EQ(tk_sbar_get_pos(h), tk_te_h_origin(te));
@@ -96,7 +103,9 @@ protected:
         int in_view = 0;
         for (const int l : lines_with(word))
             in_view += l >= v && l < v + tk_te_lines_shown(te) ? 1 : 0;
-        EXPECT_GE(static_cast<int>(marks.size()), in_view);
+        if (!tk_te_get_wrap(te))
+            EXPECT_GE(static_cast<int>(marks.size()), in_view);
+        EXPECT_FALSE(marks.empty()) << "the match itself is marked";
         for (const rect& m : marks) {
             EXPECT_LT(m.top, area.bottom - area.top);
             EXPECT_GE(m.bottom, 0);
@@ -299,6 +308,96 @@ TEST_F(ZoomTest, CtrlAndTheWheelStepThroughEverySizeAndBack)
     tk_test_process_events();
     expect_size(0);
     EXPECT_GT(tk_te_v_origin(te), 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
+
+namespace {
+
+class WrapTest : public ZoomTest {
+protected:
+    bool wraps() const { return tk_te_get_wrap(te); }
+
+    void expect_bars()
+    {
+        std::int16_t lo = 0;
+        std::int16_t hi = 0;
+        tk_sbar_get_range(tk_ctl_find(win, DOC_VBAR_ID), &lo, &hi);
+        EXPECT_EQ(hi, tk_te_line_count(te));
+        EXPECT_EQ(tk_sbar_get_pos(tk_ctl_find(win, DOC_VBAR_ID)), tk_te_v_origin(te));
+    }
+};
+
+// At 24 points the lab test's lines run past the edge; wrapped, they fit,
+// the horizontal bar goes, the paragraph at the top stays there and every
+// line of the document is still its own (none joined to the next); the
+// keys and the window menu turn it on and off, and it starts off.
+TEST_F(WrapTest, WrapsAtTheEdgeAndTheHorizontalBarGoes)
+{
+    open_lab_test();
+    EXPECT_FALSE(wraps()) << "off by default: the letter's layout";
+    for (int i = 0; i < 7; ++i)
+        keys("Ctrl++");
+    expect_size(7);
+    ASSERT_NE(tk_ctl_find(win, DOC_HBAR_ID), NULL_WIN) << "24-point lines run past the edge";
+    const std::int32_t paragraphs = tk_te_line_count(te);
+    tk_te_scroll_lines(te, -100);
+    tk_test_process_events();
+    const std::int32_t top = tk_te_top_paragraph(te);
+
+    keys("Ctrl+Shift+W");
+    EXPECT_TRUE(wraps());
+    EXPECT_EQ(tk_ctl_find(win, DOC_HBAR_ID), NULL_WIN);
+    EXPECT_GT(tk_te_line_count(te), paragraphs);
+    EXPECT_EQ(tk_te_top_paragraph(te), top);
+    expect_bars();
+    const doc_entry& e = entry(LAB_TEST);
+    for (int j = 0; j <= e.line_count; ++j)
+        ASSERT_EQ(line_of(te, j), string_resource(e.first_string + j)) << j;
+
+    // Finding works on the wrapped lines too.
+    keys("Ctrl+F");
+    type_word("rmon");
+    expect_match_shown(lines_with("rmon")[0], "rmon");
+    keys("Escape");
+
+    tk_test_menu(win, CMD_WRAP);
+    tk_test_process_events();
+    EXPECT_FALSE(wraps());
+    EXPECT_NE(tk_ctl_find(win, DOC_HBAR_ID), NULL_WIN);
+    EXPECT_EQ(tk_te_line_count(te), paragraphs);
+    expect_bars();
+    EXPECT_TRUE(messages.empty());
+}
+
+// Rows of a table, and any line that starts with blanks, stay whole when
+// the rest wraps; a new window starts unwrapped again.
+TEST_F(WrapTest, TableRowsStayWholeAndANewWindowStartsUnwrapped)
+{
+    open_lab_test();
+    for (int doc = DOC_FIRST_REVIEW; doc < DOC_COUNT; ++doc)
+        if (doc_window(doc) == NULL_WIN)
+            choose({doc - DOC_FIRST_REVIEW});
+    for (int doc = 0; doc < DOC_COUNT; ++doc) {
+        if (doc_window(doc) == NULL_WIN)
+            press(doc == DOC_INFO ? MAIN_BUTTON_INFO : MAIN_BUTTON_QUESTIONS);
+        doc_wrap(doc_window(doc), true);
+        const doc_entry& e = entry(doc);
+        for (int j = 0; j <= e.line_count; ++j) {
+            const std::string line = string_resource(e.first_string + j);
+            EXPECT_EQ(line_of(text_of(doc), j), line) << doc << ":" << j << " not joined";
+            if (doc_line_whole(line.c_str()))
+                EXPECT_EQ(tk_test_te_rows_of(text_of(doc), j), 1) << doc << ":" << j << " not wrapped";
+        }
+    }
+    EXPECT_TRUE(doc_line_whole("  with collectors       5,000"));
+    EXPECT_TRUE(doc_line_whole("Station on UNIX         Sun, HP"));
+    EXPECT_FALSE(doc_line_whole("Orvane Systems' new release adds collectors for remote sites"));
+    tk_test_close_box(doc_window(DOC_INFO));
+    tk_test_process_events();
+    press(MAIN_BUTTON_INFO);
+    EXPECT_FALSE(tk_te_get_wrap(text_of(DOC_INFO)));
     EXPECT_TRUE(messages.empty());
 }
 

@@ -490,3 +490,60 @@ TEST_F(AnsiTextTest, PoundAndEuroSignsShowAsTheirOwnGlyphs)
 }
 
 } // namespace
+
+namespace {
+
+// Wrapped, every paragraph fits the object's width on as many lines as it
+// needs and the count of lines is what scrolls; a paragraph kept whole
+// stays on one line and is what the width still reports. Unwrapped again,
+// all is as before.
+TEST_F(TextEditTest, WrapsParagraphsButNeverOneKeptWhole)
+{
+    const font_desc font = tk_font_make(FONT_FAMILY_HELVETICA, FONT_STYLE_PLAIN, 24);
+    rect r;
+    tk_rect_set(&r, 10, 40, 300, 400);
+    const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+    const std::string prose = "Every network manager knows the morning when the phone rings and a department "
+                              "cannot reach its file server";
+    const std::string table = "Station on Windows 3.1  yes             no              yes";
+    for (int i = 0; i < 30; ++i) {
+        if (i % 3 == 2)
+            tk_te_append_whole(te, table.c_str());
+        else
+            tk_te_append(te, (std::to_string(i) + " " + prose).c_str());
+    }
+    tk_test_process_events();
+    const std::int32_t width = tk_te_text_width(te);
+    ASSERT_GT(width, 360) << "both kinds are wider than the object";
+    EXPECT_EQ(tk_te_line_count(te), 30);
+
+    tk_te_set_wrap(te, true);
+    tk_test_process_events();
+    EXPECT_TRUE(tk_te_get_wrap(te));
+    int rows = 0;
+    for (int p = 0; p < 30; ++p) {
+        const int n = tk_test_te_rows_of(te, p);
+        if (p % 3 == 2)
+            EXPECT_EQ(n, 1) << "a table row stays whole: " << p;
+        else
+            EXPECT_GE(n, 3) << p;
+        rows += n;
+    }
+    EXPECT_EQ(tk_te_line_count(te), rows) << "the lines shown are what scrolls";
+    char got[128] = "";
+    EXPECT_EQ(std::string(tk_te_get_line(te, 2, got, sizeof got)), table) << "a paragraph is still one line of text";
+    EXPECT_LT(tk_te_text_width(te), width) << "only the table row reaches past the edge";
+    EXPECT_GT(tk_te_text_width(te), 360);
+    // Scrolled to its end, the last line is in view.
+    tk_te_scroll_lines(te, -100000);
+    EXPECT_EQ(tk_te_v_origin(te), rows - tk_te_lines_shown(te));
+
+    tk_te_set_wrap(te, false);
+    tk_test_process_events();
+    EXPECT_EQ(tk_te_line_count(te), 30);
+    EXPECT_EQ(tk_te_text_width(te), width);
+    for (int p = 0; p < 30; ++p)
+        EXPECT_EQ(tk_test_te_rows_of(te, p), 1) << p;
+}
+
+} // namespace

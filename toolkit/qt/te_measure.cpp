@@ -84,7 +84,7 @@ int measure_extent(te_record& rec)
 {
     QTextDocument* doc = rec.edit->document();
     // An empty text is as wide as its margins, whatever its font.
-    if (doc->isEmpty())
+    if (doc->isEmpty() || (rec.wrap && rec.kept.empty()))
         return static_cast<int>(std::ceil(2 * doc->documentMargin()));
     const measuring guard(rec);
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
@@ -98,6 +98,10 @@ int measure_extent(te_record& rec)
     std::vector<line_sum> lines;
     lines.reserve(static_cast<std::size_t>(doc->blockCount()));
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        // Wrapped paragraphs fit the object's width: only those kept whole
+        // can be wider.
+        if (rec.wrap && !te_is_kept(rec, block.blockNumber()))
+            continue;
         QString text = block.text();
         const double sum = advance_sum(text, advance);
         lines.push_back({sum, block, std::move(text)});
@@ -143,7 +147,9 @@ void te_hold_h_range(te_record& rec)
 
 std::int32_t te_lines(const te_record& rec)
 {
-    return rec.has_text ? rec.edit->document()->blockCount() : 0;
+    if (!rec.has_text)
+        return 0;
+    return rec.wrap ? te_rows(rec) : rec.edit->document()->blockCount();
 }
 
 // Height of one line as the widget lays it out (the font's line spacing,
@@ -151,7 +157,9 @@ std::int32_t te_lines(const te_record& rec)
 double te_line_height(const te_record& rec)
 {
     QTextDocument* doc = rec.edit->document();
-    double h = doc->documentLayout()->blockBoundingRect(doc->firstBlock()).height();
+    // A wrapped paragraph is as tall as its lines together.
+    const QTextBlock first = doc->firstBlock();
+    double h = doc->documentLayout()->blockBoundingRect(first).height() / std::max(1, first.layout()->lineCount());
     if (h <= 0)
         h = QFontMetricsF(rec.edit->font()).lineSpacing();
     return std::max(h, 1.0);

@@ -42,6 +42,12 @@ struct te_record {
     bool measuring = false; // inside te_text_extent
     te_scroll_callback callback = nullptr;
     te_zoom_callback zoom = nullptr;
+    // Paragraphs wrap at the right edge, but for those kept whole (by
+    // paragraph number, rising), each shown on one line as a table's row.
+    bool wrap = false;
+    std::vector<int> kept;
+    int paragraphs = 0; // appended so far, pending ones included
+    mutable std::int32_t rows_seen = -1; // the count of lines the widget's own range was last given
     // What every place in view that shows it is marked for (a find's
     // word); empty: nothing is marked.
     QString marks;
@@ -89,12 +95,24 @@ void te_set_v_origin(te_record& rec, std::int32_t v);
 // The places in the view where the marked text stands, in viewport
 // coordinates.
 std::vector<QRectF> te_marks_in_view(const te_record& rec);
+// te_keep_unwrapped for the object, if it is still there.
+void te_keep_whole(te_id te);
 // Paints the marks beneath the text the widget paints next.
 void te_paint_marks(te_id te, QPlainTextEdit& edit);
 // The wheel with Ctrl held asks the owner to change the size of the text
 // rather than letting the widget change its font by itself; true when it
 // was that.
 bool te_zoom_wheel(te_id te, const QWheelEvent& ev);
+
+// ---- Wrapping (te_wrap.cpp) ---------------------------------------------
+
+bool te_is_kept(const te_record& rec, int paragraph);
+// Lays the paragraphs kept whole out on one line each, where the widget
+// has laid them out (or will) to wrap.
+void te_keep_unwrapped(const te_record& rec);
+// Lines shown of the whole text while it wraps: every paragraph is laid
+// out for it, so that the count is the true one.
+std::int32_t te_rows(const te_record& rec);
 
 // ---- The widget (te_editor.cpp) ---------------------------------------
 
@@ -122,11 +140,14 @@ protected:
         if (ev->type() == QEvent::DeferredDelete)
             return QPlainTextEdit::event(ev);
         const bool used = QPlainTextEdit::event(ev);
+        if (ev->type() == QEvent::Resize || ev->type() == QEvent::FontChange)
+            te_keep_whole(te_);
         te_notify(te_);
         return used;
     }
     void paintEvent(QPaintEvent* ev) override
     {
+        te_keep_whole(te_);
         te_paint_marks(te_, *this);
         QPlainTextEdit::paintEvent(ev);
     }

@@ -9,6 +9,7 @@
 #include "toolkit/tk_testing.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -247,6 +248,20 @@ std::vector<rect> tk_test_te_marks(te_id te)
                            static_cast<std::int16_t>(px.bottom() + 1), static_cast<std::int16_t>(px.right() + 1)});
     }
     return out;
+}
+
+int tk_test_te_rows_of(te_id te, std::int32_t p)
+{
+    auto* edit = qobject_cast<QPlainTextEdit*>(tkqt::te_widget(te));
+    if (edit == nullptr)
+        return 0;
+    // As the widget paints it: the kept paragraphs as laid out for that.
+    tkqt::te_keep_whole(te);
+    const QTextBlock block = edit->document()->findBlockByNumber(p);
+    if (!block.isValid())
+        return 0;
+    edit->document()->documentLayout()->blockBoundingRect(block);
+    return block.layout()->lineCount();
 }
 
 std::string tk_test_te_selection(te_id te, std::int32_t* line)

@@ -97,7 +97,9 @@ void tk_te_destroy(te_id te)
     edit->deleteLater();
 }
 
-bool tk_te_append(te_id te, const char* text)
+namespace {
+
+bool te_append(te_id te, const char* text, bool whole)
 {
     te_record* rec = te_lookup(te);
     if (!rec)
@@ -110,6 +112,9 @@ bool tk_te_append(te_id te, const char* text)
         return false;
     }
     rec->chars += len;
+    if (whole)
+        rec->kept.push_back(rec->paragraphs);
+    ++rec->paragraphs;
     if (rec->suspended) {
         if (rec->has_pending)
             rec->pending += QChar::ParagraphSeparator;
@@ -132,6 +137,18 @@ bool tk_te_append(te_id te, const char* text)
     return true;
 }
 
+} // namespace
+
+bool tk_te_append(te_id te, const char* text)
+{
+    return te_append(te, text, false);
+}
+
+bool tk_te_append_whole(te_id te, const char* text)
+{
+    return te_append(te, text, true);
+}
+
 void tk_te_clear(te_id te)
 {
     te_record* rec = te_lookup(te);
@@ -143,6 +160,8 @@ void tk_te_clear(te_id te)
         rec->edit->clear();
         rec->has_text = false;
         rec->chars = 0;
+        rec->kept.clear();
+        rec->paragraphs = 0;
         rec->extent = -1;
         te_hold_h_range(*rec);
     });
@@ -322,7 +341,7 @@ char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size)
     te_record* rec = te_find(te);
     if (!rec)
         return nullptr;
-    if (line < 0 || line >= te_lines(*rec)) {
+    if (line < 0 || !rec->has_text || line >= rec->edit->document()->blockCount()) {
         tkqt::refuse();
         return nullptr;
     }
