@@ -14,7 +14,7 @@ constexpr tk_program_info program = {
     "tav3demo", TAV3DEMO_VERSION,
     "Tavimor Demonstration: the sales slide show of the Tavimor network management system."};
 
-constexpr std::array<tk_option, 4> options = {{
+constexpr std::array<tk_option, 5> options = {{
     {"kiosk", tk_option_kind::flag,
      "Runs unattended on a show stand: the window fills the screen without a frame, the pointer hides while it "
      "rests, Exit and the window's close start the show afresh, Ctrl+Shift+Q ends the program."},
@@ -28,6 +28,9 @@ constexpr std::array<tk_option, 4> options = {{
      "Prints the handout of the show, 2 or 6 slides a page, on the default printer (or into a PDF file in the "
      "documents folder when there is none), says where, and exits without opening a window.",
      "2|6"},
+    {"scale", tk_option_kind::scale,
+     "Draws the whole program N times its designed size, text at that size and pictures pixel for pixel; auto: "
+     "the largest factor at which it fits the screen. auto in kiosk mode, else as the desktop sets it."},
 }};
 
 int batch_per_page = HANDOUT_TWO;
@@ -40,6 +43,15 @@ bool handout_batch()
     return done;
 }
 
+// The factor asked for on the command line, as the toolkit takes it.
+std::int32_t scale_asked(bool kiosk)
+{
+    const std::int32_t scale = tk_cmdline_scale("scale", kiosk ? TK_OPTION_SCALE_AUTO : TK_SCALE_DESKTOP);
+    if (scale == TK_OPTION_SCALE_AUTO)
+        return kiosk ? TK_SCALE_FIT_SCREEN : TK_SCALE_FIT_ROOM;
+    return scale;
+}
+
 } // namespace
 
 void app_main(int argc, char** argv)
@@ -48,6 +60,7 @@ void app_main(int argc, char** argv)
     const bool kiosk = tk_cmdline_flag("kiosk");
     kiosk_configure(kiosk, tk_cmdline_seconds("idle-timeout", kiosk ? KIOSK_IDLE_DEFAULT_S : 0));
     print_limit_configure(tk_cmdline_count("print-limit", kiosk ? PRINT_LIMIT_KIOSK : 0));
+    tk_app_set_scale(scale_asked(kiosk));
     app_prepare();
     if (tk_cmdline_flag("handout")) {
         batch_per_page = tk_cmdline_choice("handout", HANDOUT_TWO);

@@ -33,6 +33,20 @@ enum : std::uint32_t {
 // the event loop and returns once the task window has been destroyed.
 void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* config);
 
+// The factor the whole program is drawn at, each window with its menu bar,
+// controls, text and pictures: TK_SCALE_DESKTOP (the default) as the
+// desktop and Qt's environment set it; 1 to TK_SCALE_MAX that factor;
+// TK_SCALE_FIT_SCREEN the largest whole factor at which the task window as
+// designed fits the whole screen (for TK_APP_FILL_SCREEN), TK_SCALE_FIT_ROOM
+// the room the desktop leaves for windows. Text is drawn at the larger size,
+// pictures are enlarged pixel for pixel. It is taken when the toolkit starts
+// (tk_app_start, tk_test_init): call it before.
+inline constexpr std::int32_t TK_SCALE_DESKTOP = 0;
+inline constexpr std::int32_t TK_SCALE_FIT_SCREEN = -1;
+inline constexpr std::int32_t TK_SCALE_FIT_ROOM = -2;
+inline constexpr std::int32_t TK_SCALE_MAX = 16;
+void tk_app_set_scale(std::int32_t scale);
+
 // The program's icon, which every window shows and the window system's
 // task switcher lists: one picture drawn at several sizes, each a BITMAP
 // resource; the window system picks the size it needs. Numbers that hold

@@ -5,6 +5,8 @@
 // which reads the rest once more.
 #pragma once
 
+#include "toolkit/tk_app.h"
+
 #include <cstdint>
 
 enum class tk_option_kind : std::uint8_t {
@@ -12,9 +14,12 @@ enum class tk_option_kind : std::uint8_t {
     seconds, // --name SECONDS, a whole number from 0 to TK_OPTION_MAX_SECONDS
     choice,  // --name N, one of the whole numbers `choices` lists
     count,   // --name N, a whole number from 0 to TK_OPTION_MAX_COUNT
+    scale,   // --name N|auto, a whole factor from 1 to TK_OPTION_MAX_SCALE, or auto
 };
 inline constexpr std::int32_t TK_OPTION_MAX_SECONDS = 86400;
 inline constexpr std::int32_t TK_OPTION_MAX_COUNT = 1000;
+inline constexpr std::int32_t TK_OPTION_MAX_SCALE = TK_SCALE_MAX;
+inline constexpr std::int32_t TK_OPTION_SCALE_AUTO = -1; // what "auto" reads as
 
 struct tk_option {
     const char* name; // the long name, without dashes
@@ -47,3 +52,6 @@ std::int32_t tk_cmdline_seconds(const char* name, std::int32_t absent);
 std::int32_t tk_cmdline_choice(const char* name, std::int32_t absent);
 // The number given to a count option; `absent` when not given.
 std::int32_t tk_cmdline_count(const char* name, std::int32_t absent);
+// The factor of a scale option, TK_OPTION_SCALE_AUTO for auto; `absent`
+// when not given.
+std::int32_t tk_cmdline_scale(const char* name, std::int32_t absent);

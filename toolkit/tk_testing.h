@@ -142,7 +142,8 @@ tk_accessible_info tk_test_accessible(win_id win);
 // when it shows none.
 std::string tk_test_tooltip(win_id win);
 
-// What a window shows now, children included, as 0xRRGGBB pixels.
+// What a window shows now, children included, as 0xRRGGBB pixels: the
+// device pixels of its screen, scale times its size at a scale above 1.
 struct tk_image {
     int width = 0;
     int height = 0;

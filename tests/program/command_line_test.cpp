@@ -22,7 +22,7 @@ TEST(CommandLine, HelpListsEveryOptionOnStdout)
         EXPECT_EQ(run.err, "") << args;
         EXPECT_EQ(run.out.rfind("Usage: tav3demo [options]\n", 0), 0u) << run.out;
         for (const char* option : {"--help", "--version", "--kiosk", "--idle-timeout <SECONDS>", "--print-limit <N>",
-                                   "--handout <2|6>"})
+                                   "--handout <2|6>", "--scale <N|auto>"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing from\n" << run.out;
     }
 }
@@ -77,6 +77,12 @@ const refused_case refused[] = {
     {"--handout", "Missing value after '--handout'."},
     {"--handout 3", "Bad value '3' for '--handout': one of 2|6 is wanted."},
     {"--handout two", "Bad value 'two' for '--handout': one of 2|6 is wanted."},
+    {"--scale", "Missing value after '--scale'."},
+    {"--scale 0", "Bad value '0' for '--scale': a whole factor from 1 to 16, or auto, is wanted."},
+    {"--scale 17", "Bad value '17' for '--scale': a whole factor from 1 to 16, or auto, is wanted."},
+    {"--scale 1.5", "Bad value '1.5' for '--scale': a whole factor from 1 to 16, or auto, is wanted."},
+    {"--scale Auto", "Bad value 'Auto' for '--scale': a whole factor from 1 to 16, or auto, is wanted."},
+    {"--scale -2", "Bad value '-2' for '--scale': a whole factor from 1 to 16, or auto, is wanted."},
 };
 
 INSTANTIATE_TEST_SUITE_P(command_line, Refused, testing::ValuesIn(refused));

@@ -64,4 +64,16 @@ std::int32_t timers_call_after(std::int32_t ms, void (*call)());
 int timers_count();
 
 
+// ---- Scale (scale.cpp) -----------------------------------------------------
+
+// The task window as it is designed, at scale 1: a client area of 640 by
+// 460 pixels (room for the largest slide between the toolbar band and the
+// caption) under a menu bar, 482 pixels high in all.
+inline constexpr int TASK_DESIGN_WIDTH = 640;
+inline constexpr int TASK_DESIGN_CLIENT_HEIGHT = 460;
+inline constexpr int TASK_DESIGN_HEIGHT = 482;
+// The largest whole factor at which the task window's design fits into
+// `width` by `height` pixels; 1 when not even the design itself fits.
+int scale_fit(int width, int height);
+
 } // namespace tkcore

@@ -34,6 +34,7 @@ app_settings settings;
 
 std::map<std::int32_t, std::intptr_t> attributes;
 bool quit_allowed = false;
+std::int32_t scale_asked = TK_SCALE_DESKTOP;
 
 // Without a command line (the tests): one of no words but the program's.
 // QApplication keeps a reference to the count for its whole life.
@@ -118,9 +119,11 @@ QApplication* start_application(const char* platform)
         return app;
     if (platform != nullptr && platform[0] != '\0')
         qputenv("QT_QPA_PLATFORM", platform);
-    int* argc = command_line_count();
-    QApplication* app = argc != nullptr ? make_application(*argc, command_line_words())
-                                        : make_application(bare_argc, bare_argv);
+    int* line_count = command_line_count();
+    int& argc = line_count != nullptr ? *line_count : bare_argc;
+    char** argv = line_count != nullptr ? command_line_words() : bare_argv;
+    set_scale_factor(scale_asked, argc, argv);
+    QApplication* app = make_application(argc, argv);
     command_line_reread();
     prepare_application(*app);
     apply_app_icon();
@@ -249,6 +252,11 @@ void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* c
         QApplication::exec();
     }
     tkqt::app_close();
+}
+
+void tk_app_set_scale(std::int32_t scale)
+{
+    tkqt::scale_asked = scale;
 }
 
 void tk_app_allow_quit()

@@ -8,6 +8,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace tkqt {
 
@@ -28,23 +31,43 @@ QSize backing_size(const QSize& client)
     return client.boundedTo(screen_extent()).expandedTo(QSize(1, 1));
 }
 
-// A white image, or a null one after the memory-low hook and a retry,
-// which the out-of-memory message reports: the window then shows white
-// until a later size brings an image.
-QImage blank_image(const QSize& size)
+// A white image of `size` at `scale` device pixels a pixel, or a null one
+// after the memory-low hook and a retry, which the out-of-memory message
+// reports: the window then shows white until a later size brings an image.
+QImage blank_image(const QSize& size, int scale)
 {
     QImage image;
-    const std::size_t bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4 *
+                              static_cast<std::size_t>(scale) * static_cast<std::size_t>(scale);
     if (!tkcore::allocate(bytes, [&] {
-            image = QImage(size, QImage::Format_RGB32);
+            image = QImage(size * scale, QImage::Format_RGB32);
             return !image.isNull();
         })) {
         tk_error("Out of memory: a window of %d by %d pixels cannot be drawn", size.width(),
                  size.height());
         return QImage();
     }
+    image.setDevicePixelRatio(scale);
     image.fill(white);
     return image;
+}
+
+int backing_scale(const QWidget* widget)
+{
+    // A whole number of device pixels a pixel, so that what is set pixel by
+    // pixel stays sharp; a fractional ratio is left to the paint, as at 1.
+    const qreal ratio = widget != nullptr ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    return std::clamp(static_cast<int>(ratio + 1e-6), 1, TK_SCALE_MAX);
+}
+
+int image_scale(const QImage& image)
+{
+    return std::max(1, static_cast<int>(image.devicePixelRatio() + 1e-6));
+}
+
+QSize image_size(const QImage& image)
+{
+    return image.size() / image_scale(image);
 }
 
 void show_drawn(window_rec& w, const QRect& area)
@@ -61,7 +84,7 @@ QRect client_area(const window_rec& w)
         return w.page;
     if (w.client != nullptr)
         return w.client->rect();
-    return w.image.rect(); // a window without a client: its image is all there is
+    return QRect(QPoint(0, 0), image_size(w.image)); // a window without a client: its image is all there is
 }
 
 std::int64_t image_bytes()

@@ -114,6 +114,15 @@ std::int32_t whole_of(const QString& text, std::int32_t most)
     return ok && value <= most ? value : -1;
 }
 
+// A whole factor in range, or auto; 0 for anything else.
+std::int32_t scale_of(const QString& text)
+{
+    if (text == QLatin1String("auto"))
+        return TK_OPTION_SCALE_AUTO;
+    const std::int32_t value = whole_of(text, TK_OPTION_MAX_SCALE);
+    return value >= 1 ? value : 0;
+}
+
 // Reads the words against the program's options: prints the help or the
 // version and exits, refuses the line and exits, or fills `given`.
 void read_words(const QStringList& words)
@@ -133,6 +142,8 @@ void read_words(const QStringList& words)
             option.setValueName("N");
         if (o.kind == tk_option_kind::choice)
             option.setValueName(QString::fromLatin1(o.choices != nullptr ? o.choices : ""));
+        if (o.kind == tk_option_kind::scale)
+            option.setValueName("N|auto");
         parser.addOption(option);
     }
 
@@ -178,6 +189,13 @@ void read_words(const QStringList& words)
             if (text.isEmpty() || !listed.split('|').contains(text))
                 refuse_line("Bad value '" + text + "' for '--" + name + "': one of " + listed + " is wanted.");
             value = text.toInt();
+        }
+        if (o.kind == tk_option_kind::scale) {
+            const QString text = parser.value(name);
+            value = scale_of(text);
+            if (value == 0)
+                refuse_line("Bad value '" + text + "' for '--" + name + "': a whole factor from 1 to " +
+                            QString::number(TK_OPTION_MAX_SCALE) + ", or auto, is wanted.");
         }
         given[o.name] = value;
     }
@@ -240,6 +258,11 @@ std::int32_t tk_cmdline_choice(const char* name, std::int32_t absent)
 }
 
 std::int32_t tk_cmdline_count(const char* name, std::int32_t absent)
+{
+    return tk_cmdline_seconds(name, absent);
+}
+
+std::int32_t tk_cmdline_scale(const char* name, std::int32_t absent)
 {
     return tk_cmdline_seconds(name, absent);
 }

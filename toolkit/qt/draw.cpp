@@ -3,6 +3,9 @@
 // pixel, so they are never smoothed and every pixel is where the caller
 // put it; text alone is smoothed in grey, as the fonts ask. Whatever a call
 // touches is then shown through show_drawn.
+// At a scale above 1 each pixel is a square block of the image's device
+// pixels: text is drawn at the device resolution, bitmaps are enlarged by
+// repeating each of their pixels.
 // A printer page is drawn with the printer's own painter instead, so that
 // on paper lines and rectangles stay vector paths and text stays text.
 #include "toolkit/qt/tk_qt.h"
@@ -42,20 +45,28 @@ QColor color_of(color c)
     return QColor::fromRgb(rgb_of(c));
 }
 
-// Fills the part of `area` that lies inside the image; returns that part.
-QRect fill_area(QImage& image, const QRect& area, QRgb c)
+// Fills the part of `area` (in pixels) that lies inside the image.
+void fill_area(QImage& image, const QRect& area, QRgb c)
 {
-    const QRect r = area.intersected(image.rect());
+    const int scale = image_scale(image);
+    const QRect r = QRect(area.topLeft() * scale, area.size() * scale).intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::fill(row + r.left(), row + r.left() + r.width(), c);
     }
-    return r;
+}
+
+void set_pixel(QImage& image, int x, int y, QRgb c)
+{
+    if (image_scale(image) != 1)
+        fill_area(image, QRect(x, y, 1, 1), c);
+    else if (image.valid(x, y))
+        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = c;
 }
 
 void shown(window_rec& w, const QRect& area)
 {
-    const QRect r = area.intersected(w.image.rect());
+    const QRect r = area.intersected(QRect(QPoint(0, 0), image_size(w.image)));
     if (!r.isEmpty())
         show_drawn(w, r);
 }
@@ -72,8 +83,7 @@ void plot_line(QImage& image, int x0, int y0, int x1, int y1, int width, QRgb c)
     int err = dx + dy;
     while (x0 != x1 || y0 != y1) {
         if (width == 1) {
-            if (image.valid(x0, y0))
-                reinterpret_cast<QRgb*>(image.scanLine(y0))[x0] = c;
+            set_pixel(image, x0, y0, c);
         } else {
             fill_area(image, QRect(x0 - back, y0 - back, width, width), c);
         }
@@ -124,7 +134,7 @@ void tk_clear(win_id win, color c)
         return;
     }
     w->image.fill(rgb_of(c));
-    tkqt::shown(*w, w->image.rect());
+    tkqt::shown(*w, tkqt::client_area(*w));
 }
 
 draw_tools* tk_tools_default(draw_tools* out)
@@ -250,8 +260,7 @@ void tk_draw_focus_rect(win_id win, const rect* r)
     // run on unbroken at the corners.
     int k = 0;
     const auto dot = [&](int x, int y) {
-        if (w->image.valid(x, y))
-            reinterpret_cast<QRgb*>(w->image.scanLine(y))[x] = (k % 2 == 0) ? 0xFF000000u : 0xFFFFFFFFu;
+        tkqt::set_pixel(w->image, x, y, (k % 2 == 0) ? 0xFF000000u : 0xFFFFFFFFu);
         ++k;
     };
     for (int x = outer.left(); x < outer.right(); ++x)
@@ -308,10 +317,16 @@ bool tk_draw_bitmap(win_id win, std::uint16_t bitmap, const rect* dest)
         return true;
     }
     QPainter painter(&w->image);
-    if (target.size() == picture.size())
+    const int scale = tkqt::image_scale(w->image);
+    if (target.size() == picture.size() && scale == 1) {
         painter.drawImage(target.topLeft(), picture);
-    else // nearest pixel, as the windowing system stretches bitmaps
-        painter.drawImage(target.topLeft(), picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    } else {
+        // Nearest pixel, as the windowing system stretches bitmaps; made at
+        // the device pixels, so that the painter copies it pixel for pixel.
+        QImage device = picture.scaled(target.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        device.setDevicePixelRatio(scale);
+        painter.drawImage(target.topLeft(), device);
+    }
     painter.end();
     tkqt::shown(*w, target);
     return true;

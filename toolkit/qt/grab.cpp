@@ -38,8 +38,10 @@ tk_image tk_test_grab(win_id win)
     if (client == nullptr) // a printer page shows nothing on the screen
         return w->image.isNull() ? tk_image{} : from_qimage(w->image);
     // Rendering runs the paint of the window and of its children, with
-    // any E_UPDATE still owed, at one device pixel per pixel.
-    QImage picture(client->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // any E_UPDATE still owed, in the device pixels of the screen.
+    const int scale = tkqt::backing_scale(client);
+    QImage picture(client->size().expandedTo(QSize(1, 1)) * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
     client->render(&picture);
     return from_qimage(picture);

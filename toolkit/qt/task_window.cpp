@@ -1,5 +1,6 @@
 // The task window: the main window with its menu bar, whose client area
 // is the document area that holds the framed windows.
+#include "toolkit/core/tk_core.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"
 #include "toolkit/qt/window_table.h"
@@ -46,7 +47,7 @@ win_id create_task_window(event_handler eh, const tk_config& config, bool fill_s
         keep_full_screen(main);
     } else {
         // Room for the largest slide between the toolbar band and the caption.
-        const QSize wanted(640, 460);
+        const QSize wanted(tkcore::TASK_DESIGN_WIDTH, tkcore::TASK_DESIGN_CLIENT_HEIGHT);
         main->resize(wanted.width(), wanted.height() + main->menuBar()->sizeHint().height());
         if (screen != nullptr) {
             QRect g = main->frameGeometry();
@@ -56,7 +57,7 @@ win_id create_task_window(event_handler eh, const tk_config& config, bool fill_s
         main->show();
     }
     w->sized = client->size();
-    w->image = blank_image(backing_size(w->sized));
+    w->image = blank_image(backing_size(w->sized), backing_scale(client));
     w->dirty = QRegion(client->rect());
     client->installEventFilter(events_filter());
     main->installEventFilter(events_filter());

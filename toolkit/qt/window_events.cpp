@@ -24,6 +24,11 @@ void on_paint(win_id id, QWidget* widget, const QPaintEvent* pe)
     window_rec* w = find_window(id);
     if (w == nullptr)
         return;
+    // On a screen of another pixel ratio the window is drawn afresh.
+    if (const int scale = backing_scale(widget); !w->image.isNull() && image_scale(w->image) != scale) {
+        w->image = blank_image(image_size(w->image), scale);
+        w->dirty = QRegion(client_area(*w));
+    }
     if (!w->dirty.isEmpty() && !w->in_update && !w->dying) {
         const QRect area = w->dirty.boundingRect();
         w->dirty = QRegion();
@@ -43,11 +48,13 @@ void on_paint(win_id id, QWidget* widget, const QPaintEvent* pe)
             widget->update(beyond);
     }
     QPainter painter(widget);
-    const QRect drawn = pe->rect().intersected(w->image.rect());
+    const QRect drawn = pe->rect().intersected(QRect(QPoint(0, 0), image_size(w->image)));
     if (drawn != pe->rect())
         painter.fillRect(pe->rect(), Qt::white);
-    if (!drawn.isEmpty())
-        painter.drawImage(drawn, w->image, drawn);
+    if (!drawn.isEmpty()) {
+        const int scale = image_scale(w->image);
+        painter.drawImage(drawn, w->image, QRect(drawn.topLeft() * scale, drawn.size() * scale));
+    }
 }
 
 void on_mouse(win_id id, std::int16_t type, const QMouseEvent* me)
@@ -84,9 +91,9 @@ void on_resize(win_id id, const QWidget* widget)
         return;
     w->sized = widget->size();
     const QSize size = backing_size(widget->size());
-    if (w->image.size() != size) {
+    if (image_size(w->image) != size) {
         // The old picture stays where it was until the handler redraws.
-        QImage next = blank_image(size);
+        QImage next = blank_image(size, backing_scale(widget));
         if (!next.isNull() && !w->image.isNull()) {
             QPainter painter(&next);
             painter.drawImage(0, 0, w->image);

@@ -42,7 +42,7 @@ win_id add_record(std::unique_ptr<window_rec> w);
 
 QSize screen_extent();
 QSize backing_size(const QSize& client);
-QImage blank_image(const QSize& size);
+QImage blank_image(const QSize& size, int scale);
 
 // ---- Events (window_events.cpp) ---------------------------------------
 

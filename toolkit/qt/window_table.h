@@ -66,6 +66,14 @@ using tkcore::deliver;
 // where the paint that follows the handler shows it anyway).
 void show_drawn(window_rec& w, const QRect& area);
 
+// Device pixels a pixel of the backing image of a window shown in `widget`
+// (null: on the primary screen): Qt's device pixel ratio, in whole pixels.
+int backing_scale(const QWidget* widget);
+// The device pixels a pixel of a backing image holds, and its size in
+// pixels (the windows' coordinates).
+int image_scale(const QImage& image);
+QSize image_size(const QImage& image);
+
 // The whole client area of a window, in its own coordinates. Its backing
 // image may be smaller: see backing_size.
 QRect client_area(const window_rec& w);
@@ -129,6 +137,10 @@ char** command_line_words();
 const char* program_command();
 bool command_line_names_style();
 void command_line_reread();
+// Sets Qt's scale factor for the application object still to be made, as
+// tk_app_set_scale asked; a factor that fits the screen opens the display
+// for a moment to learn the screen's size.
+void set_scale_factor(std::int32_t scale, int argc, char** argv);
 // Makes the application object, which opens the display; when none can be
 // opened, says so in one line and ends the process with exit code 1.
 QApplication* make_application(int& argc, char** argv);
