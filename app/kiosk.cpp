@@ -13,6 +13,7 @@
 namespace {
 
 bool kiosk = false;
+bool screensaver_allowed = false;
 std::int32_t idle_timeout_s = 0;
 std::int32_t watch_timer = 0;
 
@@ -22,6 +23,19 @@ void kiosk_configure(bool on, std::int32_t timeout_s)
 {
     kiosk = on;
     idle_timeout_s = timeout_s > 0 ? timeout_s : 0;
+    screensaver_allowed = false;
+}
+
+void kiosk_allow_screensaver(bool allowed)
+{
+    screensaver_allowed = allowed;
+}
+
+std::uint32_t kiosk_app_flags()
+{
+    if (!kiosk)
+        return 0;
+    return TK_APP_FILL_SCREEN | (screensaver_allowed ? 0u : std::uint32_t{TK_APP_KEEP_AWAKE});
 }
 
 bool kiosk_mode() { return kiosk; }

@@ -22,8 +22,13 @@ inline constexpr const char* KIOSK_QUIT_KEYS = "Ctrl+Shift+Q";
 inline constexpr const char* KIOSK_EXIT_TEXT = "Restart show";
 
 // The run's settings, from the command line: kept from one task window to
-// the next. An idle timeout of 0 never starts afresh.
+// the next. An idle timeout of 0 never starts afresh. Kiosk mode keeps the
+// screen saver and display power saving off unless they are allowed after
+// the configuration (--allow-screensaver).
 void kiosk_configure(bool kiosk, std::int32_t idle_timeout_s);
+void kiosk_allow_screensaver(bool allowed);
+// The flags the task window opens with for the run's settings.
+std::uint32_t kiosk_app_flags();
 bool kiosk_mode();
 
 // The watch of the input, from the task window's creation to its end;

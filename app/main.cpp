@@ -14,7 +14,7 @@ constexpr tk_program_info program = {
     "tav3demo", TAV3DEMO_VERSION,
     "Tavimor Demonstration: the sales slide show of the Tavimor network management system."};
 
-constexpr std::array<tk_option, 5> options = {{
+constexpr std::array<tk_option, 6> options = {{
     {"kiosk", tk_option_kind::flag,
      "Runs unattended on a show stand: the window fills the screen without a frame, the pointer hides while it "
      "rests, Exit and the window's close start the show afresh, Ctrl+Shift+Q ends the program."},
@@ -31,6 +31,9 @@ constexpr std::array<tk_option, 5> options = {{
     {"scale", tk_option_kind::scale,
      "Draws the whole program N times its designed size, text at that size and pictures pixel for pixel; auto: "
      "the largest factor at which it fits the screen. auto in kiosk mode, else as the desktop sets it."},
+    {"allow-screensaver", tk_option_kind::flag,
+     "Lets the desktop's screen saver and display power saving come on in kiosk mode, which otherwise keeps the "
+     "screen awake."},
 }};
 
 int batch_per_page = HANDOUT_TWO;
@@ -60,11 +63,12 @@ void app_main(int argc, char** argv)
     const bool kiosk = tk_cmdline_flag("kiosk");
     kiosk_configure(kiosk, tk_cmdline_seconds("idle-timeout", kiosk ? KIOSK_IDLE_DEFAULT_S : 0));
     print_limit_configure(tk_cmdline_count("print-limit", kiosk ? PRINT_LIMIT_KIOSK : 0));
+    kiosk_allow_screensaver(tk_cmdline_flag("allow-screensaver"));
     tk_app_set_scale(scale_asked(kiosk));
     app_prepare();
     if (tk_cmdline_flag("handout")) {
         batch_per_page = tk_cmdline_choice("handout", HANDOUT_TWO);
         std::exit(tk_app_batch(handout_batch) ? 0 : 1);
     }
-    tk_app_start(kiosk ? std::uint32_t{TK_APP_FILL_SCREEN} : 0u, task_eh, &app_config);
+    tk_app_start(kiosk_app_flags(), task_eh, &app_config);
 }

@@ -27,6 +27,10 @@ enum : std::uint32_t {
     // The task window covers the whole screen, without the window system's
     // frame, from before its E_CREATE on.
     TK_APP_FILL_SCREEN = 0x0001,
+    // While the task window lives, the desktop's screen saver and display
+    // power saving do not come on (asked over the session bus where there
+    // is one, and of the X server on X11).
+    TK_APP_KEEP_AWAKE = 0x0002,
 };
 
 // Creates the task window (its E_CREATE arrives before this returns), runs

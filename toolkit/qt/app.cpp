@@ -136,6 +136,8 @@ win_id app_open(std::uint32_t flags, event_handler eh, const tk_config& config)
     settings.about_box_id = config.about_box_id;
     settings.app_name = config.app_name != nullptr ? config.app_name : "";
     quit_allowed = false;
+    if (flags & TK_APP_KEEP_AWAKE)
+        keep_awake_start(app_name(), QStringLiteral("Running unattended"));
     return create_task_window(eh, config, (flags & TK_APP_FILL_SCREEN) != 0);
 }
 
@@ -149,6 +151,7 @@ void app_close()
     for (win_id win : live)
         if (tk_win_is_valid(win))
             tk_win_destroy(win);
+    keep_awake_stop();
     quit_allowed = false;
     flush_deletions();
 }

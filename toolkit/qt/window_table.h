@@ -151,6 +151,11 @@ void watch_input();
 // Sends E_COMMAND with the command number to the window, with the keyboard's
 // Shift and Control as they are now.
 void send_command(win_id win, std::int16_t tag);
+// Keeps the screen awake (keep_awake.cpp): asks the desktop's screen saver
+// to hold off in the application's name, and suspends the X server's own;
+// the stop ends both, once the task window is gone.
+void keep_awake_start(const QString& app_name, const QString& reason);
+void keep_awake_stop();
 // Keeps what the configuration says and creates the task window.
 win_id app_open(std::uint32_t flags, event_handler eh, const tk_config& config);
 // Destroys every window that is left, each with its E_DESTROY.
