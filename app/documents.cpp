@@ -16,6 +16,7 @@
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_draw.h"
 #include "toolkit/tk_input.h"
+#include "toolkit/tk_resources.h"
 
 #include <algorithm>
 #include <array>
@@ -46,7 +47,7 @@ std::int16_t doc_size_seen = 0;
 constexpr std::uint32_t DOC_WIN_FLAGS = WSF_SIZE | WSF_CLOSE | WSF_TITLE | WSF_NO_MENUBAR;
 constexpr std::uint32_t DOC_TEXT_ATTRS =
     TE_READONLY | TE_NO_WRAP | TE_BORDER | TE_TRANSPARENT | TE_SELECTABLE;
-constexpr int LINE_BUFFER = 256;
+constexpr int LINE_BUFFER = TK_RES_LINE_BUFFER;
 
 // The first document window leaves room for the main toolbar above it and
 // a margin on the other sides of the task window.

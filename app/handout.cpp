@@ -6,6 +6,7 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
 #include "toolkit/tk_print.h"
+#include "toolkit/tk_resources.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,7 @@ namespace {
 
 int handout_per_page = HANDOUT_TWO;
 
-constexpr int LINE_BUFFER = 256;
+constexpr int LINE_BUFFER = TK_RES_LINE_BUFFER;
 // The sheet's side margins, as a document's; the room between two slides.
 constexpr int HANDOUT_LEFT = 50;
 constexpr int HANDOUT_GAP = 40;

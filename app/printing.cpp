@@ -2,6 +2,7 @@
 
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"
+#include "toolkit/tk_resources.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,7 +26,7 @@ bool paths_hidden = false;
 constexpr std::int16_t PRINT_LEFT = 50;
 constexpr int PRINT_TOP_BASELINE = 75;
 constexpr font_desc print_font{FONT_FAMILY_COURIER, FONT_STYLE_PLAIN, 10};
-constexpr int LINE_BUFFER = 256;
+constexpr int LINE_BUFFER = TK_RES_LINE_BUFFER;
 // A last page holds at least this many lines when the page before can
 // give them.
 constexpr int PRINT_LEAST_LAST_PAGE = 3;

@@ -8,13 +8,14 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_dialog.h"
+#include "toolkit/tk_resources.h"
 
 namespace {
 
 win_id reviews_dialog = NULL_WIN;
 int dialogs_bound = REVIEWS_DIALOGS_MAX;
 
-constexpr int LINE_BUFFER = 256;
+constexpr int LINE_BUFFER = TK_RES_LINE_BUFFER;
 
 win_id reviews_create() { return tk_dlg_create_res(W_MODELESS, REVIEWS_DIALOG_RES, -1, reviews_eh, 0); }
 

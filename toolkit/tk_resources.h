@@ -14,6 +14,8 @@ struct tk_res_string {
 // The longest text a string resource may hold: the program loads strings
 // into buffers of 256 bytes, terminator included. rcc refuses longer ones.
 inline constexpr std::size_t TK_RES_STRING_MAX = 255;
+// A buffer that holds any string resource, terminator included.
+inline constexpr int TK_RES_LINE_BUFFER = static_cast<int>(TK_RES_STRING_MAX) + 1;
 
 // A menu bar in order: each POPUP entry (level 0) is followed by its items
 // (level 1). A MENUITEM SEPARATOR has a null text and tag 0.
