@@ -1,4 +1,5 @@
 #include "cm/registry.h"
+#include "cm/registry_private.h"
 
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_draw.h"

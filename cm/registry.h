@@ -1,6 +1,7 @@
 // The registry of parent windows and their custom controls, with each
 // control's id, property list and private model; the bracket every control
-// handler opens and closes each event with; notification of parents.
+// handler opens and closes each event with; notification of parents. The
+// registry's own records and calls are in registry_private.h.
 #pragma once
 
 #include "cm/cm_types.h"
@@ -8,21 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-struct control_record {
-    control_record* next; // next control of the same parent, older
-    win_id window;
-    void* model;          // null until first requested with a size
-    std::int16_t id;
-    std::int16_t prop_count;
-    prop_list props;      // the creator's; never copied or freed here
-};
-
-struct parent_record {
-    parent_record* next;  // next parent, older
-    win_id window;
-    control_record* controls; // newest first
-};
 
 // Internal-error codes raised through the toolkit.
 inline constexpr std::int32_t CM_ERR_PARENT_HAS_CONTROLS = 29901;
@@ -79,17 +65,3 @@ bool XVTCM_notify(win_id win, notice* note);
 // Forgets the window's registry entry at E_DESTROY; hands E_COMMAND and
 // E_FONT on to the child control that has the keyboard focus.
 void XVTCM_parent_event(win_id win, event* ev);
-
-// ---- Internal to the framework ---------------------------------------------
-
-parent_record* XVTCM_find_parent(win_id win);
-parent_record* XVTCM_add_parent(win_id win);
-// Also done when a parent's last control goes. Controls still listed are
-// reported as an internal error and released with their models.
-void XVTCM_remove_parent(win_id win);
-control_record* XVTCM_find_control(win_id win);
-bool XVTCM_register_control(win_id win);
-void XVTCM_unregister_control(win_id win);
-// Parent and control records alive; a parent's record lives only while it
-// lists controls, so this counts live windows only.
-std::size_t XVTCM_live_records();

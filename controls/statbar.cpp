@@ -1,4 +1,5 @@
 #include "controls/statbar.h"
+#include "controls/statbar_model.h"
 
 #include "cm/cm.h"
 #include "controls/text_copy.h"

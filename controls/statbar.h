@@ -13,22 +13,6 @@ inline constexpr int STATBAR_TEXT_MAX = 100;
 inline constexpr int STATBAR_TABLE_SIZE = 20;
 inline constexpr std::int16_t STATBAR_HEIGHT = 28;
 
-struct statbar_model {
-    win_id owner;
-    char text[STATBAR_TEXT_MAX + 1];         // a tab splits the left field from the right
-    char default_text[STATBAR_TEXT_MAX + 1]; // shown when an empty text is set
-    font_desc font;
-    std::int16_t autosized; // only chooses the creation trace line
-    std::int16_t plain;     // flat: no bevels, no field separator
-    std::int16_t debug;
-    std::int16_t height;    // of a docked bar
-    std::int16_t left_offset;  // from a field's left edge to its text
-    std::int16_t field_offset; // added to the right field's text width
-    color fill_color;
-    color text_color;
-    rect client_rect;
-};
-
 // Creates a status bar under `parent`, docked along its bottom unless the
 // placement properties say otherwise. 0 when refused: a second bar for the
 // task window (silently), a full statbar_table (with a note box), or a

@@ -1,4 +1,5 @@
 #include "controls/toglbutn.h"
+#include "controls/toglbutn_model.h"
 
 #include "cm/cm.h"
 #include "controls/statbar.h"

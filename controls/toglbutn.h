@@ -35,27 +35,6 @@ inline constexpr std::uint32_t JUSTIFY_RIGHT = 0x8000;
 inline constexpr std::int16_t TOGLBUTN_NOTICE_UP = 101;
 inline constexpr std::int16_t TOGLBUTN_NOTICE_DOWN = 102;
 
-struct toglbutn_model {
-    std::int16_t state;
-    // The state to return to: before the press in progress, or before
-    // toglbutn_toggle_disabled disabled the button.
-    std::int16_t prev_state;
-    std::int16_t stretch; // the bitmap fills the face
-    std::int16_t toggle;  // 0: springs back after every click
-    std::int16_t debug;   // a double-click cycles the state
-    char desc[TOGLBUTN_TEXT_MAX + 1];
-    char title[TOGLBUTN_TEXT_MAX + 1]; // "#n" names bitmap resource n
-    font_desc font;
-    std::uint32_t justify;
-    std::int16_t resource_id;
-    bitmap_handle bitmap; // released when replaced and with the button
-    std::int16_t use_parent_back; // back_color follows the parent at every repaint
-    color back_color;             // of the four corner pixels
-    color fill_color;
-    std::int16_t tracking; // a press is in progress, the pointer is captured
-    rect client_rect;
-};
-
 // Creates a button under `parent`; 0 when the window cannot be made or its
 // bitmap cannot be loaded.
 win_id toglbutn_create(std::int16_t id, std::int16_t left, std::int16_t top, std::int16_t right,

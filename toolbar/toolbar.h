@@ -9,7 +9,6 @@
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_types.h"
 
-#include <array>
 #include <cstdint>
 
 // Control type codes, stored per control and reported in every notice.
@@ -37,33 +36,6 @@ inline constexpr int TOOLBAR_TITLE_MAX = 30;
 inline constexpr std::int16_t TOOLBAR_DEF_MAX = 30; // entries of a definition list
 inline constexpr std::int16_t TOOLBAR_NOTICE_VALUE = 101;
 
-struct toolbar_model {
-    std::array<std::int16_t, TOOLBAR_MAX_CONTROLS> ctl_ids;
-    std::array<win_id, TOOLBAR_MAX_CONTROLS> ctl_wins;
-    std::array<std::int16_t, TOOLBAR_MAX_CONTROLS> ctl_types;
-    std::int16_t ctl_count;
-    // Where the next control starts along the bar: x of a horizontal bar, y
-    // of a vertical one, in the toolbar's client pixels.
-    std::int16_t next_pos;
-    char title[TOOLBAR_TITLE_MAX + 1];
-    color fill_color;
-    color text_color;
-    std::int16_t height;      // of a horizontal bar
-    std::int16_t top_offset;  // between a horizontal bar's edges and its controls
-    std::int16_t left_start;  // next_pos of a horizontal bar before its first control
-    std::int16_t width;       // of a vertical bar
-    std::int16_t left_offset; // between a vertical bar's edges and its controls
-    std::int16_t top_start;   // next_pos of a vertical bar before its first control
-    std::int16_t vertical;
-    std::int16_t autosized;
-    std::int16_t scaled;
-    std::int16_t translated;
-    std::int16_t plain;
-    std::int16_t task_win;
-    std::int16_t debug;
-    rect client_rect; // follows every E_SIZE; the controls do not
-};
-
 // What the parent receives, as the pointer of an E_USER event whose id is
 // the toolbar's; valid only while that event is handled.
 struct toolbar_notice {
@@ -77,9 +49,6 @@ struct toolbar_notice {
     win_id focus_win;        // XVTCM_get_last_focus at the time of the notice
 };
 
-// The first toolbar made on the task window; a second one is refused. It
-// keeps its value when that toolbar is destroyed.
-extern win_id task_toolbar;
 // Forgets the task window's toolbar, as a new task window has none yet.
 void toolbar_reset();
 

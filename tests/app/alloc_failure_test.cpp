@@ -3,6 +3,7 @@
 // dialog, Tile, Cascade and closing everything. Every run must end without
 // a crash, say what failed, release what it took, and leave a program whose
 // Next still steps the show.
+#include "cm/registry_private.h"
 #include "app/arrange.h"
 #include "cm/registry.h"
 #include "open_docs_fixture.h"

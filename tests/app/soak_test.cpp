@@ -2,6 +2,7 @@
 // steps and a thousand openings and closings of all six documents must
 // leave behind no framework record, window, timer, text-edit object, block
 // or heap that was not there before.
+#include "cm/registry_private.h"
 #include "app/kiosk.h"
 #include "app/win_list.h"
 #include "cm/registry.h"

@@ -1,3 +1,4 @@
+#include "cm/registry_private.h"
 #include "cm_fixture.h"
 
 #include "tests/text_ink.h"

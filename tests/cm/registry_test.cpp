@@ -1,3 +1,4 @@
+#include "cm/registry_private.h"
 #include "cm_fixture.h"
 
 #include "toolkit/tk_draw.h"

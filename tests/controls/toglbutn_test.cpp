@@ -2,6 +2,7 @@
 
 #include "controls/statbar.h"
 #include "controls/toglbutn.h"
+#include "controls/toglbutn_model.h"
 #include "toolkit/tk_controls.h"
 
 #include <algorithm>

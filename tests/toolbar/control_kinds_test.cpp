@@ -5,7 +5,9 @@
 #include "toolbar_fixture.h"
 
 #include "controls/statbar.h"
+#include "controls/statbar_model.h"
 #include "controls/toglbutn.h"
+#include "controls/toglbutn_model.h"
 
 #include <cstring>
 #include <functional>

@@ -1,5 +1,6 @@
 // What the parent hears of the controls, the background, and the
 // operations on a toolbar's controls.
+#include "cm/registry_private.h"
 #include "toolbar_fixture.h"
 
 #include "controls/toglbutn.h"

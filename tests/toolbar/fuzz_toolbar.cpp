@@ -3,8 +3,10 @@
 // built into a toolbar on the offscreen platform, whose controls are then
 // clicked and typed into, and destroyed again; the sanitizers see any read
 // or write past a block, and the registry must be back where it started.
+#include "cm/registry_private.h"
 #include "cm/registry.h"
 #include "resources/tav3demo_resources.h"
+#include "toolbar/private.h"
 #include "toolbar/toolbar.h"
 #include "toolkit/tk_draw.h"
 #include "toolkit/tk_testing.h"

@@ -3,6 +3,7 @@
 #include "toolbar_fixture.h"
 
 #include "controls/toglbutn.h"
+#include "controls/toglbutn_model.h"
 #include "toolbar/private.h"
 
 #include <cctype>

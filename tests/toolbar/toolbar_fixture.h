@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cm/cm.h"
+#include "toolbar/private.h"
 #include "toolbar/toolbar.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
