@@ -312,13 +312,33 @@ void print_report(const char* name, bool done)
     char shown[3 * LINE_BUFFER];
     tk_text_utf8(name, shown, sizeof shown);
     const char* failure = tk_print_record_failure(print_record);
+    // The printer chosen in an earlier run that went: said along with
+    // where the job went instead.
+    char lost[3 * LINE_BUFFER] = "";
+    if (const char* gone = tk_print_record_lost_printer(print_record); gone != nullptr && gone[0] != '\0')
+        std::snprintf(lost, sizeof lost, " (the printer %s chosen before is no longer there)", gone);
     if (!done || (failure != nullptr && failure[0] != '\0'))
-        tk_banner_failure_utf8("Could not print \"%s\": %s", shown, failure != nullptr ? failure : "");
+        tk_banner_failure_utf8("Could not print \"%s\": %s%s", shown, failure != nullptr ? failure : "", lost);
     else if (const char* file = tk_print_record_file(print_record))
-        tk_banner_utf8("Printed \"%s\" to %s", shown,
-                       paths_hidden && std::strrchr(file, '/') != nullptr ? std::strrchr(file, '/') + 1 : file);
+        tk_banner_utf8("Printed \"%s\" to %s%s", shown,
+                       paths_hidden && std::strrchr(file, '/') != nullptr ? std::strrchr(file, '/') + 1 : file, lost);
     else
-        tk_banner("Printed \"%s\" on %s", name, tk_print_record_printer(print_record));
+        tk_banner_utf8("Printed \"%s\" on %s%s", shown, tk_print_record_printer(print_record), lost);
+}
+
+void print_setup(bool remember)
+{
+    tk_print_record_remember(print_record, remember);
+    tk_print_setup(print_record);
+    const char* gone = tk_print_record_lost_printer(print_record);
+    if (gone == nullptr || gone[0] == '\0')
+        return;
+    const char* file = tk_print_record_file(print_record);
+    if (file != nullptr)
+        tk_banner_failure_utf8("The printer %s chosen before is no longer there: printing into PDF files", gone);
+    else
+        tk_banner_failure_utf8("The printer %s chosen before is no longer there: printing on %s", gone,
+                               tk_print_record_printer(print_record));
 }
 
 // The job ends: its window goes and the next job may start.

@@ -32,6 +32,10 @@ inline constexpr const char* PRINT_SUBJECT = "Tavimor 3.0";
 // With paths hidden (on a show stand) what printing tells names the file
 // alone, never the folder it is in.
 void print_record_create(bool paths_hidden = false);
+// File > Print setup on the record; the choice made is kept for the next
+// runs when `remember`. A printer kept from before that is no longer there
+// is told of in a banner.
+void print_setup(bool remember);
 void print_record_free();
 // The record of the run; nullptr when none could be made, and once the task
 // window is gone.

@@ -193,7 +193,8 @@ void menu_command(win_id win, std::int16_t command)
         break;
     case CMD_PRINT_SETUP:
         slide_timer_stop();
-        tk_print_setup(print_record_get());
+        // A stand keeps nothing of what a visitor chose.
+        print_setup(!kiosk_mode());
         slide_timer_start();
         break;
     case CMD_PRINT_HANDOUT:

@@ -30,6 +30,14 @@ void tk_print_record_hide_paths(tk_print_record* rec, bool hidden);
 // printer (or PDF files), its paper and orientation. Refused while a job
 // runs on it.
 bool tk_print_record_defaults(tk_print_record* rec);
+// Whether the choice made in Print setup is kept for the next runs of the
+// program, in the user's configuration folder; off until asked for. A
+// record takes the kept choice at its first use either way.
+void tk_print_record_remember(tk_print_record* rec, bool remember);
+// The printer that the kept choice names when it is no longer there (the
+// record prints on the default instead), in UTF-8, once: empty after it
+// was told, and when nothing was lost.
+const char* tk_print_record_lost_printer(tk_print_record* rec);
 // The page-setup dialog on the record (printers, paper, orientation); true
 // when the user accepted it.
 bool tk_print_setup(tk_print_record* rec);

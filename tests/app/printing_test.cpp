@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -319,6 +320,65 @@ TEST_F(PrintingTest, AFailureBannerStaysLongerAndGoesWhenClicked)
     fail();
     tk_test_banner_click();
     EXPECT_EQ(tk_test_banner(), "") << "clicked away";
+    EXPECT_TRUE(messages.empty());
+}
+
+// Print setup's choice outlives the run: the next run's record prints on
+// it. A printer kept from before that has gone gives way to the default,
+// and the banner says so once; a stand keeps nothing.
+TEST_F(PrintingTest, PrintSetupIsKeptForTheNextRunAndAGonePrinterGivesWay)
+{
+    const fs::path kept = home / ".config" / "tav3demo" / "print.conf";
+    press(MAIN_BUTTON_INFO);
+    const win_id w = doc_window(DOC_INFO);
+    const auto page_size = [&] {
+        const std::vector<pdf_tools::page> pages = pdf_tools::read_pages(tk_print_record_file(print_record_get()));
+        return pages.empty() ? std::pair<int, int>{0, 0}
+                             : std::pair<int, int>{static_cast<int>(pages[0].width + 0.5),
+                                                   static_cast<int>(pages[0].height + 0.5)};
+    };
+    const auto next_run = [](bool kiosk) {
+        print_record_free();
+        kiosk_configure(kiosk, 0);
+        print_record_create(kiosk);
+    };
+
+    // Letter, the second paper of the list.
+    tk_test_set_modal_hook([](const char*) { return tk_test_modal_choose(1, 1); });
+    tk_test_menu(task, CMD_PRINT_SETUP);
+    tk_test_set_modal_hook(nullptr);
+    ASSERT_TRUE(fs::exists(kept));
+    next_run(false);
+    ASSERT_TRUE(doc_print(w));
+    EXPECT_EQ(page_size(), (std::pair<int, int>{612, 792})) << "Letter, from the run before";
+
+    // A printer that has gone since: the default takes its place.
+    std::ofstream(kept) << "[print]\ntarget=printer\nprinter=Gone\npaper=A5\norientation=landscape\n";
+    next_run(false);
+    ASSERT_TRUE(doc_print(w));
+    EXPECT_EQ(page_size(), (std::pair<int, int>{595, 420})) << "A5 across";
+    const std::string file = tk_print_record_file(print_record_get());
+    EXPECT_EQ(tk_test_banner(), "Printed \"Information about Tavimor\" to " + file +
+                                    " (the printer Gone chosen before is no longer there)");
+    ASSERT_TRUE(doc_print(w));
+    EXPECT_EQ(tk_test_banner().find("no longer there"), std::string::npos) << "said once";
+
+    next_run(false);
+    tk_test_set_modal_hook([](const char*) { return false; });
+    tk_test_menu(task, CMD_PRINT_SETUP);
+    tk_test_set_modal_hook(nullptr);
+    EXPECT_EQ(tk_test_banner(), "The printer Gone chosen before is no longer there: printing into PDF files");
+    EXPECT_TRUE(tk_test_banner_failed());
+
+    // A stand reads what was kept, and writes nothing.
+    next_run(true);
+    tk_test_set_modal_hook([](const char*) { return true; });
+    tk_test_menu(task, CMD_PRINT_SETUP);
+    tk_test_set_modal_hook(nullptr);
+    std::ifstream in(kept);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("printer=Gone"), std::string::npos) << text;
+    next_run(false);
     EXPECT_TRUE(messages.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "toolkit/core/pdf_info.h"
 #include "toolkit/core/print_file.h"
 #include "toolkit/qt/ansi_text.h"
+#include "toolkit/qt/print_settings.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_app.h"
@@ -38,7 +39,9 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <utility>
 
 // A page window counts this many pixels to the inch on every device, from
 // the sheet's corner: a left margin of 50 pixels and a first baseline at 75
@@ -98,6 +101,9 @@ struct tk_print_record {
     // The document information of the job's PDF file.
     std::string info_title, info_author, info_subject, info_creator;
     bool paths_hidden = false;
+    bool remember = false;    // Print setup's choice is kept for the next runs
+    std::string lost_printer; // the printer kept from before, no longer there
+    std::string lost_shown;
     bool job_failed = false; // the latest job failed: `failure` says why
     win_id window = NULL_WIN;
     // A job into a PDF file: the file, what writes into it, the writer.
@@ -156,6 +162,21 @@ QPrinterInfo print_default_printer()
     return info;
 }
 
+// What an earlier run chose in Print setup. A printer that is gone leaves
+// the default in its place, and the record says which one went.
+void print_restore(tk_print_record& rec, const tkqt::print_choice& kept)
+{
+    if (kept.to_pdf) {
+        print_aim_at_pdf(rec);
+    } else if (const QPrinterInfo info = QPrinterInfo::printerInfo(kept.printer); !info.isNull()) {
+        print_aim_at_printer(rec, info);
+    } else {
+        rec.lost_printer = kept.printer.toUtf8().toStdString();
+    }
+    rec.printer->setPageSize(QPageSize(kept.paper));
+    rec.printer->setPageOrientation(kept.orientation);
+}
+
 QPrinter& print_printer(tk_print_record& rec)
 {
     if (rec.printer == nullptr) {
@@ -165,6 +186,8 @@ QPrinter& print_printer(tk_print_record& rec)
             print_aim_at_pdf(rec);
         else
             print_aim_at_printer(rec, info);
+        if (const std::optional<tkqt::print_choice> kept = tkqt::print_choice_read())
+            print_restore(rec, *kept);
     }
     return *rec.printer;
 }
@@ -439,7 +462,28 @@ bool tk_print_setup(tk_print_record* rec)
     if (!tkqt::run_modal(dialog))
         return false;
     setup_apply(form, *rec);
+    rec->lost_printer.clear();
+    if (rec->remember)
+        tkqt::print_choice_write(tkqt::print_choice{rec->to_pdf, rec->to_pdf ? QString() : rec->printer->printerName(),
+                                                    rec->printer->pageLayout().pageSize().id(),
+                                                    rec->printer->pageLayout().orientation()});
     return true;
+}
+
+void tk_print_record_remember(tk_print_record* rec, bool remember)
+{
+    if (rec == nullptr)
+        return (void)tkqt::refuse();
+    rec->remember = remember;
+}
+
+const char* tk_print_record_lost_printer(tk_print_record* rec)
+{
+    if (rec == nullptr)
+        return tkqt::refuse(), nullptr;
+    print_printer(*rec);
+    rec->lost_shown = std::exchange(rec->lost_printer, std::string());
+    return rec->lost_shown.c_str();
 }
 
 bool tk_print_run(tk_print_job job, std::intptr_t arg)

@@ -29,6 +29,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -139,6 +141,13 @@ int key_code(tk_nav_key key)
 
 void tk_test_init(const char* platform)
 {
+    // What a test chooses in Print setup stays in a configuration folder
+    // of its own process, never the user's, and never reaches another.
+    static char config[] = "/tmp/tav3demo-test-config.XXXXXX";
+    if (mkdtemp(config) != nullptr) {
+        setenv("XDG_CONFIG_HOME", config, 1);
+        std::atexit([] { std::filesystem::remove_all(config); });
+    }
     tk_test_use_host();
     tkqt::start_application(platform);
 }
