@@ -5,6 +5,7 @@
 // would). The program is driven through its own calls, the ones its buttons
 // and menus make.
 #include "app/documents.h"
+#include "app/handout.h"
 #include "app/main_buttons.h"
 #include "app/printing.h"
 #include "app/slides.h"
@@ -271,6 +272,70 @@ void printing(int runs, const QString& folder)
     doc_close(doc);
 }
 
+// The handout's pages for the anchor: the same pictures and texts on the
+// same pages, header and footer included.
+QList<plain_handout_page> handout_pages()
+{
+    const auto text = [](int id) {
+        char buf[256] = "";
+        tk_string_load(id, buf, sizeof buf);
+        return QString::fromLatin1(buf);
+    };
+    const int count = handout_page_count(HANDOUT_TWO);
+    QList<plain_handout_page> pages;
+    for (int n = 0; n < count; ++n) {
+        plain_handout_page page;
+        page.texts << text(HANDOUT_TITLE_STRING) + QStringLiteral("  ") + text(PRINT_PRODUCT_STRING);
+        QList<int> slides;
+        if (n == 0)
+            slides = {0};
+        else if (n + 1 == count)
+            slides = {SLIDE_COUNT - 1};
+        else
+            slides = {1 + 2 * (n - 1), 2 + 2 * (n - 1)};
+        for (int s : slides) {
+            page.slides << s;
+            page.texts << QStringLiteral("Slide %1 of %2").arg(s + 1).arg(SLIDE_COUNT);
+            for (int i = 0; i < 2; ++i)
+                page.texts << text(CAPTION_FIRST_STRING + 2 * s + i);
+        }
+        if (n == 0)
+            page.texts << text(HANDOUT_TAGLINE_STRING);
+        if (n + 1 == count)
+            for (int i = 0; i < HANDOUT_CONTACT_LINES; ++i)
+                page.texts << text(HANDOUT_CONTACT_FIRST + i);
+        page.texts << text(PRINT_VENDOR_STRING) + QStringLiteral("  ") + text(PRINT_PHONE_STRING) +
+                          QStringLiteral("  Page %1 of %2").arg(n + 1).arg(count);
+        pages << page;
+    }
+    return pages;
+}
+
+void handout_printing(int runs, const QString& folder)
+{
+    const QList<plain_handout_page> pages = handout_pages();
+    bench_pairs p, size;
+    for (int i = 0; i < runs; ++i) {
+        p.ours.push_back(bench_time_ms([&] {
+            handout_print(HANDOUT_TWO);
+            settle();
+        }));
+        const char* file = tk_print_record_file(print_record_get());
+        size.ours.push_back(file != nullptr ? static_cast<double>(QFileInfo(QString::fromLocal8Bit(file)).size()) / 1024 : 0);
+        if (file != nullptr)
+            QFile::remove(QString::fromLocal8Bit(file));
+        const QString plain = folder + QStringLiteral("/plain-handout.pdf");
+        qint64 bytes = 0;
+        p.anchor.push_back(bench_time_ms([&] { bytes = plain_print_handout(pages, plain, TK_PRINT_DPI); }));
+        size.anchor.push_back(static_cast<double>(bytes) / 1024);
+        QFile::remove(plain);
+    }
+    row("printing the show's handout to PDF (two slides a page)", "QPdfWriter, the same images and texts", p,
+        "<= 1.5");
+    bench_print(bench_row{"PDF file of the show's handout", "QPdfWriter, the same images and texts", "KiB",
+                          bench_median(size.ours), bench_median(size.anchor), bench_median_ratio(size), "<= 1.2"});
+}
+
 void arrangements(int runs)
 {
     std::array<QMdiSubWindow*, DOC_COUNT> subs{};
@@ -398,6 +463,7 @@ bool bench_in_process(int runs, int cycles)
     long_documents(runs, true);
     font_and_resize(runs);
     printing(std::max(3, runs / 6), home.path());
+    handout_printing(std::max(3, runs / 6), home.path());
     arrangements(runs);
     document_cycles(cycles);
     return true;

@@ -132,6 +132,36 @@ void plain_cascade()
     area->cascadeSubWindows();
 }
 
+qint64 plain_print_handout(const QList<plain_handout_page>& pages, const QString& file, int dpi)
+{
+    {
+        QPdfWriter writer(file);
+        writer.setResolution(dpi);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::LosslessImageRendering, true);
+        QFont helvetica(QStringLiteral("Helvetica"));
+        helvetica.setPixelSize(10 * dpi / 72);
+        painter.setFont(helvetica);
+        const int line_height = painter.fontMetrics().height();
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            if (n > 0)
+                writer.newPage();
+            int y = 75;
+            for (int slide : pages[n].slides) {
+                const QImage image(QStringLiteral(":/slide%1.bmp").arg(300 + slide));
+                painter.drawImage(QRectF(50, y, 2 * image.width(), 2 * image.height()), image);
+                y += 2 * image.height() + 40;
+            }
+            for (const QString& text : pages[n].texts) {
+                painter.drawText(50, y, text);
+                y += line_height;
+            }
+        }
+    }
+    return QFile(file).size();
+}
+
 qint64 plain_print(const QStringList& lines, const QString& file, int dpi)
 {
     {

@@ -32,3 +32,13 @@ void plain_cascade();
 // with QPainter::drawText in Courier 10 at the program's margins; the file's
 // size in bytes.
 qint64 plain_print(const QStringList& lines, const QString& file, int dpi);
+
+// A page of the show's handout: the slides it shows, each picture at twice
+// its size, and the texts under them, each on a line of its own.
+struct plain_handout_page {
+    QList<int> slides; // 0 to 13
+    QStringList texts;
+};
+// The pages printed to a PDF file with QPdfWriter at `dpi`, the pictures
+// as they are, without JPEG's loss; the file's size in bytes.
+qint64 plain_print_handout(const QList<plain_handout_page>& pages, const QString& file, int dpi);
