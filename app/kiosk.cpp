@@ -10,12 +10,37 @@
 #include "toolkit/tk_dialog.h"
 #include "toolkit/tk_input.h"
 
+#include <string>
+
 namespace {
 
 bool kiosk = false;
 bool screensaver_allowed = false;
 std::int32_t idle_timeout_s = 0;
 std::int32_t watch_timer = 0;
+std::string quit_keys; // empty: the documented keys, held
+std::int32_t quit_held_ms = -1; // -1 while the keys are not held
+
+// Counts the held quit keys down, a watch tick at a time.
+void kiosk_quit_tick()
+{
+    if (quit_held_ms < 0)
+        return;
+    if (tk_input_idle_ms() > KIOSK_QUIT_GAP_MS) {
+        quit_held_ms = -1;
+        tk_banner_clear();
+        return;
+    }
+    quit_held_ms += KIOSK_WATCH_MS;
+    if (quit_held_ms >= KIOSK_QUIT_HOLD_MS) {
+        quit_held_ms = -1;
+        tk_banner_clear();
+        tk_win_destroy(tk_task_window());
+        return;
+    }
+    const std::int32_t left_s = (KIOSK_QUIT_HOLD_MS - quit_held_ms + 999) / 1000;
+    tk_banner("Keep holding %s to end the show: %d", KIOSK_QUIT_KEYS, static_cast<int>(left_s));
+}
 
 } // namespace
 
@@ -39,13 +64,33 @@ std::uint32_t kiosk_app_flags()
 }
 
 bool kiosk_mode() { return kiosk; }
+
+void kiosk_set_quit_keys(const char* keys) { quit_keys = keys != nullptr ? keys : ""; }
+
+void kiosk_quit_pressed(win_id task, std::int16_t command)
+{
+    if (!kiosk || (command == CMD_KIOSK_QUIT_NOW) != !quit_keys.empty())
+        return;
+    if (command == CMD_KIOSK_QUIT_NOW) {
+        tk_win_destroy(task);
+        return;
+    }
+    if (quit_held_ms < 0) {
+        quit_held_ms = 0;
+        tk_banner("Keep holding %s to end the show: %d", KIOSK_QUIT_KEYS, static_cast<int>(KIOSK_QUIT_HOLD_MS / 1000));
+    }
+}
 std::int32_t kiosk_watch_timer_get() { return watch_timer; }
 
 void kiosk_start()
 {
     kiosk_stop();
+    quit_held_ms = -1;
     if (kiosk) {
-        tk_key_command(KIOSK_QUIT_KEYS, CMD_KIOSK_QUIT);
+        if (quit_keys.empty() || !tk_key_command(quit_keys.c_str(), CMD_KIOSK_QUIT_NOW)) {
+            quit_keys.clear();
+            tk_key_command(KIOSK_QUIT_KEYS, CMD_KIOSK_QUIT);
+        }
         // A visitor changes no printer, paper or orientation of the stand;
         // Exit starts the show afresh and says so.
         tk_menu_show(tk_task_window(), CMD_PRINT_SETUP, false);
@@ -68,6 +113,9 @@ bool kiosk_timer_event(std::int32_t timer)
 {
     if (timer == 0 || timer != watch_timer)
         return false;
+    kiosk_quit_tick();
+    if (tk_task_window() == NULL_WIN || !tk_win_is_valid(tk_task_window()))
+        return true;
     if (kiosk && !tk_pointer_hidden() && tk_pointer_still_ms() >= KIOSK_POINTER_REST_MS)
         tk_pointer_hide();
     // An untouched show runs round on its timer: only a show that someone

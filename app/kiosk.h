@@ -17,9 +17,16 @@ inline constexpr std::int32_t KIOSK_WATCH_MS = 250;
 // The command of the keys that end the program in kiosk mode; no menu item
 // has it.
 inline constexpr std::int16_t CMD_KIOSK_QUIT = 650;
+// The command of the owner's own keys (--quit-keys), which end it at once.
+inline constexpr std::int16_t CMD_KIOSK_QUIT_NOW = 651;
 inline constexpr const char* KIOSK_QUIT_KEYS = "Ctrl+Shift+Q";
 // File > Exit in kiosk mode, beside its keys.
 inline constexpr const char* KIOSK_EXIT_TEXT = "Restart show";
+// The documented keys must be held this long, so that a visitor who tries
+// them by chance ends nothing; a banner counts the seconds down.
+inline constexpr std::int32_t KIOSK_QUIT_HOLD_MS = 3000;
+// Held keys repeat; a gap longer than this is a release.
+inline constexpr std::int32_t KIOSK_QUIT_GAP_MS = 1000;
 
 // The run's settings, from the command line: kept from one task window to
 // the next. An idle timeout of 0 never starts afresh. Kiosk mode keeps the
@@ -30,6 +37,13 @@ void kiosk_allow_screensaver(bool allowed);
 // The flags the task window opens with for the run's settings.
 std::uint32_t kiosk_app_flags();
 bool kiosk_mode();
+// Keys of the stand's owner that end the program at once (null: the
+// documented Ctrl+Shift+Q, held for three seconds).
+void kiosk_set_quit_keys(const char* keys);
+// The quit keys were pressed (or repeat while held): the owner's own end
+// the program at once (`command` CMD_KIOSK_QUIT_NOW), the documented ones
+// once they were held long enough.
+void kiosk_quit_pressed(win_id task, std::int16_t command);
 
 // The watch of the input, from the task window's creation to its end;
 // in kiosk mode kiosk_start also makes Ctrl+Shift+Q end the program, takes

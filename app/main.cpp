@@ -14,10 +14,14 @@ constexpr tk_program_info program = {
     "tav3demo", TAV3DEMO_VERSION,
     "Tavimor Demonstration: the sales slide show of the Tavimor network management system."};
 
-constexpr std::array<tk_option, 6> options = {{
+constexpr std::array<tk_option, 7> options = {{
     {"kiosk", tk_option_kind::flag,
      "Runs unattended on a show stand: the window fills the screen without a frame, the pointer hides while it "
-     "rests, Exit and the window's close start the show afresh, Ctrl+Shift+Q ends the program."},
+     "rests, Exit and the window's close start the show afresh, Ctrl+Shift+Q held for three seconds ends the "
+     "program."},
+    {"quit-keys", tk_option_kind::keys,
+     "In kiosk mode, the keys that end the program at once (such as Ctrl+Alt+End) instead of Ctrl+Shift+Q held "
+     "for three seconds."},
     {"idle-timeout", tk_option_kind::seconds,
      "Once the program was used, after SECONDS without mouse or key input, closes every document and starts the "
      "show afresh; 0 never. 120 in kiosk mode, else 0."},
@@ -65,6 +69,7 @@ void app_main(int argc, char** argv)
     print_limit_configure(tk_cmdline_count("print-limit", kiosk ? PRINT_LIMIT_KIOSK : 0));
     kiosk_allow_screensaver(tk_cmdline_flag("allow-screensaver"));
     tk_app_set_scale(scale_asked(kiosk));
+    kiosk_set_quit_keys(tk_cmdline_keys("quit-keys", nullptr));
     app_prepare();
     if (tk_cmdline_flag("handout")) {
         batch_per_page = tk_cmdline_choice("handout", HANDOUT_TWO);

@@ -188,8 +188,8 @@ void menu_command(win_id win, std::int16_t command)
         kiosk_exit(win);
         break;
     case CMD_KIOSK_QUIT:
-        if (kiosk_mode())
-            tk_win_destroy(win);
+    case CMD_KIOSK_QUIT_NOW:
+        kiosk_quit_pressed(win, command);
         break;
     case CMD_PRINT_SETUP:
         slide_timer_stop();

@@ -15,6 +15,7 @@ enum class tk_option_kind : std::uint8_t {
     choice,  // --name N, one of the whole numbers `choices` lists
     count,   // --name N, a whole number from 0 to TK_OPTION_MAX_COUNT
     scale,   // --name N|auto, a whole factor from 1 to TK_OPTION_MAX_SCALE, or auto
+    keys,    // --name KEYS, one key combination such as "Ctrl+Alt+End"
 };
 inline constexpr std::int32_t TK_OPTION_MAX_SECONDS = 86400;
 inline constexpr std::int32_t TK_OPTION_MAX_COUNT = 1000;
@@ -55,3 +56,6 @@ std::int32_t tk_cmdline_count(const char* name, std::int32_t absent);
 // The factor of a scale option, TK_OPTION_SCALE_AUTO for auto; `absent`
 // when not given.
 std::int32_t tk_cmdline_scale(const char* name, std::int32_t absent);
+// The key combination given to a keys option, in the form tk_key_command
+// takes; `absent` when not given.
+const char* tk_cmdline_keys(const char* name, const char* absent);

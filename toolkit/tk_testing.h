@@ -67,6 +67,8 @@ void tk_test_set_message_sink(tk_message_sink sink);
 std::string tk_test_banner();
 // The same in UTF-8, whichever way it was given.
 std::string tk_test_banner_utf8();
+// Whether the window's outermost widget is shown and not minimised.
+bool tk_test_win_shown(win_id win);
 // Whether the banner shown tells of a failure (tk_banner_failure).
 bool tk_test_banner_failed();
 // A click on the banner where the visitor sees it.

@@ -252,7 +252,7 @@ const exit_case exits[] = {
 INSTANTIATE_TEST_SUITE_P(kiosk, KioskExit, testing::ValuesIn(exits),
                          [](const testing::TestParamInfo<exit_case>& p) { return std::string(p.param.name); });
 
-TEST_F(KioskTest, CtrlShiftQEndsTheProgramFromAnyWindow)
+TEST_F(KioskTest, CtrlShiftQHeldEndsTheProgramFromAnyWindow)
 {
     press(MAIN_BUTTON_INFO);
     tk_test_key_combo(doc_window(DOC_INFO), "Ctrl+Q");
@@ -261,10 +261,43 @@ TEST_F(KioskTest, CtrlShiftQEndsTheProgramFromAnyWindow)
     EXPECT_EQ(doc_window(DOC_INFO), NULL_WIN);
     press(MAIN_BUTTON_INFO);
     ASSERT_NE(doc_window(DOC_INFO), NULL_WIN);
+    // Pressed by chance, it ends nothing: it must be held, and a banner
+    // counts the seconds down.
     tk_test_key_combo(doc_window(DOC_INFO), "Ctrl+Shift+Q");
     tk_test_process_events();
+    EXPECT_EQ(tk_test_banner(), "Keep holding Ctrl+Shift+Q to end the show: 3");
+    tk_test_advance_clock(KIOSK_QUIT_HOLD_MS + KIOSK_QUIT_GAP_MS);
+    ASSERT_TRUE(tk_win_is_valid(task)) << "let go at once";
+    EXPECT_EQ(tk_test_banner(), "");
+    // Held: the keys repeat, 25 times a second.
+    std::string counted;
+    for (int ms = 0; ms < KIOSK_QUIT_HOLD_MS + 2 * KIOSK_WATCH_MS && tk_win_is_valid(task); ms += 40) {
+        tk_test_key_combo(doc_window(DOC_INFO), "Ctrl+Shift+Q");
+        tk_test_advance_clock(40);
+        const std::string now = tk_test_banner();
+        if (!now.empty() && (counted.empty() || counted.back() != now.back()))
+            counted += now.back();
+    }
+    EXPECT_EQ(counted, "321");
     EXPECT_FALSE(tk_win_is_valid(task));
     EXPECT_EQ(tk_test_timer_count(), 0);
+}
+
+// --quit-keys: the owner's own keys end the stand at once, and the
+// documented ones no longer do.
+TEST_F(KioskTest, QuitKeysOfTheOwnerEndItAtOnce)
+{
+    kiosk_set_quit_keys("Ctrl+Alt+End");
+    kiosk_start();
+    for (int i = 0; i < 100; ++i) {
+        tk_test_key_combo(task, "Ctrl+Shift+Q");
+        tk_test_advance_clock(40);
+    }
+    ASSERT_TRUE(tk_win_is_valid(task));
+    tk_test_key_combo(task, "Ctrl+Alt+End");
+    tk_test_process_events();
+    EXPECT_FALSE(tk_win_is_valid(task));
+    kiosk_set_quit_keys(nullptr);
 }
 
 TEST_F(KioskTest, PointerHidesWhileItRestsAndReturnsWhenMoved)

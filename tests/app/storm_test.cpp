@@ -4,7 +4,8 @@
 // close boxes, quit requests and print jobs to PDF. After every event the
 // program's invariants are checked. STORM_EVENTS (default 100000) and
 // STORM_SEED (default 1) choose the storm; a failure names both and the
-// event, so that it replays.
+// event, so that it replays. The storm on a stand (kiosk mode, the task
+// window filling the screen) takes STORM_STAND_EVENTS (default 10000).
 #include "app_fixture.h"
 
 #include "app/kiosk.h"
@@ -117,12 +118,16 @@ protected:
         fs::remove_all(home);
     }
 
+    // A storm on a stand: the program in kiosk mode, its task window filling
+    // the screen.
+    bool on_stand = false;
+
     void reopen()
     {
         tk_test_app_close();
         messages.clear();
         app_prepare();
-        task = tk_test_app_open(0, task_eh, &app_config);
+        task = tk_test_app_open(on_stand ? std::uint32_t{TK_APP_FILL_SCREEN} : 0u, task_eh, &app_config);
         ASSERT_NE(task, NULL_WIN);
         tk_test_process_events();
         mouse_held = false;
@@ -289,6 +294,34 @@ protected:
         }
     }
 
+    // On a stand the task window fills the screen, shown, and the visitor
+    // gets one reviews dialog at most.
+    void check_stand()
+    {
+        rect screen{};
+        rect outer{};
+        tk_win_client_rect(static_cast<win_id>(tk_attr_get(NULL_WIN, ATTR_SCREEN_WINDOW)), &screen);
+        tk_win_outer_rect(task, &outer);
+        check(outer.left <= screen.left && outer.top <= screen.top && outer.right >= screen.right &&
+                  outer.bottom >= screen.bottom,
+              "the task window does not fill the screen");
+        check(tk_test_win_shown(task), "the task window is hidden or minimised");
+        check(windows_of({W_MODELESS}).size() <= 1, "more than one reviews dialog on a stand");
+    }
+
+    // Every file under a PDF's name is a whole PDF file.
+    void check_printed_files()
+    {
+        for (const fs::directory_entry& e : fs::directory_iterator(home / "Documents")) {
+            const std::string name = e.path().filename().string();
+            check(name.rfind(".tav3demo-", 0) != 0, "a half-written file is left: " + name);
+            if (e.path().extension() != ".pdf")
+                continue;
+            const std::string cmd = "pdfinfo '" + e.path().string() + "' >/dev/null 2>&1";
+            check(std::system(cmd.c_str()) == 0, "pdfinfo cannot read " + name);
+        }
+    }
+
     void check_all(const snapshot& before, bool input, bool ticks, bool setup, bool pause)
     {
         const snapshot after = observe();
@@ -302,6 +335,8 @@ protected:
         check_timer_rules(before, after, input, ticks, setup, pause);
         check_documents();
         check_buttons();
+        if (on_stand)
+            check_stand();
         if (check_placement)
             check_windows_inside_parents();
     }
@@ -605,6 +640,36 @@ TEST_F(StormTest, InvariantsHoldAfterEveryEvent)
     }
     EXPECT_EQ(failure, "") << "replay with STORM_SEED=" << seed << " STORM_EVENTS=" << event_number;
     std::printf("storm: %ld events, seed %ld: %ld slide steps, %ld documents and %ld dialogs opened, "
+                "%ld print jobs, %ld fresh starts\n",
+                event_number, seed, slide_steps, opened_docs, opened_dialogs, prints, restarts);
+}
+
+// The same storm on a stand: kiosk mode, the task window filling the
+// screen. Exit and the close box start afresh (the quiet spell's fresh
+// start, which the timer rules above do not foresee, has the kiosk tests),
+// and every print leaves a whole file or none.
+TEST_F(StormTest, OnAStandTheShowStaysWholeAfterEveryEvent)
+{
+    // A screen-sized task window makes each event dearer: fewer unless
+    // STORM_STAND_EVENTS asks for more.
+    const long events = env_number("STORM_STAND_EVENTS", 10000);
+    const long seed = env_number("STORM_SEED", 1);
+    rng.seed(static_cast<std::uint64_t>(seed));
+    kiosk_configure(true, 0);
+    on_stand = true;
+    reopen();
+    check_all(observe(), false, false, false, false);
+    while (event_number < events && failure.empty()) {
+        one_gesture();
+        if (!tk_win_is_valid(task)) {
+            ++restarts;
+            reopen();
+        }
+    }
+    check_printed_files();
+    kiosk_configure(false, 0);
+    EXPECT_EQ(failure, "") << "replay with STORM_SEED=" << seed << " STORM_EVENTS=" << event_number;
+    std::printf("storm on a stand: %ld events, seed %ld: %ld slide steps, %ld documents and %ld dialogs opened, "
                 "%ld print jobs, %ld fresh starts\n",
                 event_number, seed, slide_steps, opened_docs, opened_dialogs, prints, restarts);
 }

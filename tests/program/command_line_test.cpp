@@ -22,7 +22,7 @@ TEST(CommandLine, HelpListsEveryOptionOnStdout)
         EXPECT_EQ(run.err, "") << args;
         EXPECT_EQ(run.out.rfind("Usage: tav3demo [options]\n", 0), 0u) << run.out;
         for (const char* option : {"--help", "--version", "--kiosk", "--idle-timeout <SECONDS>", "--print-limit <N>",
-                                   "--handout <2|6>", "--scale <N|auto>"})
+                                   "--handout <2|6>", "--scale <N|auto>", "--quit-keys <KEYS>"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing from\n" << run.out;
     }
 }
@@ -64,6 +64,9 @@ const refused_case refused[] = {
     {"--idle-timeout", "Missing value after '--idle-timeout'."},
     {"--kiosk --idle-timeout", "Missing value after '--idle-timeout'."},
     {"--idle-timeout abc", "Bad value 'abc' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
+    {"--quit-keys Q", "Bad value 'Q' for '--quit-keys': one key with Ctrl, Alt or Shift, such as Ctrl+Alt+End, is wanted."},
+    {"--quit-keys Ctrl+Nowhere",
+     "Bad value 'Ctrl+Nowhere' for '--quit-keys': one key with Ctrl, Alt or Shift, such as Ctrl+Alt+End, is wanted."},
     {"--idle-timeout -5", "Bad value '-5' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
     {"--idle-timeout 86401", "Bad value '86401' for '--idle-timeout': whole seconds from 0 to 86400 are wanted."},
     {"--idle-timeout 99999999999",

@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,7 @@ command_line line;
 
 // What the last good command line gave, by option name.
 std::map<std::string, std::int32_t> given;
+std::map<std::string, std::string> given_keys;
 
 // The options of Qt's application object and its X11 platform, which it
 // takes off the command line itself (-name VALUE or -name=VALUE; a second
@@ -144,6 +146,8 @@ void read_words(const QStringList& words)
             option.setValueName(QString::fromLatin1(o.choices != nullptr ? o.choices : ""));
         if (o.kind == tk_option_kind::scale)
             option.setValueName("N|auto");
+        if (o.kind == tk_option_kind::keys)
+            option.setValueName("KEYS");
         parser.addOption(option);
     }
 
@@ -164,6 +168,7 @@ void read_words(const QStringList& words)
         refuse_line("Unexpected argument '" + parser.positionalArguments().constFirst() + "'.");
 
     given.clear();
+    given_keys.clear();
     for (const tk_option& o : line.options) {
         const QString name = QString::fromLatin1(o.name);
         if (!parser.isSet(name))
@@ -196,6 +201,14 @@ void read_words(const QStringList& words)
             if (value == 0)
                 refuse_line("Bad value '" + text + "' for '--" + name + "': a whole factor from 1 to " +
                             QString::number(TK_OPTION_MAX_SCALE) + ", or auto, is wanted.");
+        }
+        if (o.kind == tk_option_kind::keys) {
+            const QString text = parser.value(name);
+            const QKeySequence keys(text);
+            if (keys.count() != 1 || keys[0].key() == Qt::Key_unknown || keys[0].keyboardModifiers() == Qt::NoModifier)
+                refuse_line("Bad value '" + text + "' for '--" + name +
+                            "': one key with Ctrl, Alt or Shift, such as Ctrl+Alt+End, is wanted.");
+            given_keys[o.name] = keys.toString(QKeySequence::PortableText).toStdString();
         }
         given[o.name] = value;
     }
@@ -278,4 +291,12 @@ std::int32_t tk_cmdline_seconds(const char* name, std::int32_t absent)
         return absent;
     const auto it = given.find(name);
     return it != given.end() ? it->second : absent;
+}
+
+const char* tk_cmdline_keys(const char* name, const char* absent)
+{
+    if (name == nullptr)
+        return absent;
+    const auto it = given_keys.find(name);
+    return it != given_keys.end() ? it->second.c_str() : absent;
 }

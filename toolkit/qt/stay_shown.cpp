@@ -1,11 +1,12 @@
 // Windows that put themselves back: a modal dialog that a window manager
 // minimised would leave every window blocked behind an icon, and a stand's
-// full-screen task window, once minimised, hidden or put in a frame, leaves
-// a black screen that nobody can bring back.
+// full-screen task window, once minimised, hidden, resized or put in a
+// frame, leaves a black screen that nobody can bring back.
 #include "toolkit/qt/tk_qt.h"
 
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,7 +20,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* ev) override
     {
-        if (watched == window_ && (ev->type() == QEvent::WindowStateChange || ev->type() == QEvent::Hide) &&
+        const QEvent::Type t = ev->type();
+        if (watched == window_ &&
+            (t == QEvent::WindowStateChange || t == QEvent::Hide || (full_screen_ && t == QEvent::Resize)) &&
             out_of_place())
             // After the change is handled: a window cannot be shown again
             // from inside its own hiding.
@@ -31,8 +34,13 @@ private:
     bool out_of_place() const
     {
         const Qt::WindowStates state = window_->windowState();
-        return (state & Qt::WindowMinimized) || (full_screen_ && !(state & Qt::WindowFullScreen)) ||
-               (full_screen_ && window_->isHidden());
+        if (state & Qt::WindowMinimized)
+            return true;
+        if (!full_screen_)
+            return false;
+        const QScreen* screen = window_->screen();
+        return !(state & Qt::WindowFullScreen) || window_->isHidden() ||
+               (screen != nullptr && window_->geometry() != screen->geometry());
     }
 
     void put_back()
@@ -40,8 +48,11 @@ private:
         // The task window that goes as the program ends stays gone.
         if (window_ == nullptr || !out_of_place() || (full_screen_ && task_window() == NULL_WIN))
             return;
-        if (full_screen_)
+        if (full_screen_) {
+            if (const QScreen* screen = window_->screen())
+                window_->setGeometry(screen->geometry());
             window_->showFullScreen();
+        }
         else
             window_->showNormal();
         window_->raise();

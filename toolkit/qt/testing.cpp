@@ -497,6 +497,12 @@ std::string tk_test_banner_utf8()
     return tkqt::banner_shown_utf8();
 }
 
+bool tk_test_win_shown(win_id win)
+{
+    const tkqt::window_rec* w = tkqt::find_window(win);
+    return w != nullptr && w->frame != nullptr && w->frame->isVisible() && !w->frame->isMinimized();
+}
+
 namespace {
 
 QComboBox* hooked_list(int list)
