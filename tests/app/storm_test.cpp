@@ -542,6 +542,9 @@ protected:
     {
         static constexpr std::int16_t commands[] = {CMD_REVIEWS, CMD_ABOUT, CMD_PRINT_SETUP, CMD_TILE, CMD_CASCADE, 0, 999};
         const std::int16_t command = one_in(300) ? std::int16_t{CMD_EXIT} : commands[below(7)];
+        // A stand's menu has no Print setup.
+        if (on_stand && command == CMD_PRINT_SETUP)
+            return;
         inject("menu command " + std::to_string(command), command == CMD_PRINT_SETUP ? kind::setup : kind::other,
               [&] { tk_test_menu(task, command); });
     }
