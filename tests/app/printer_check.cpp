@@ -5,7 +5,9 @@
 // queues and the queue's output folder in the variables read below.
 #include "open_docs_fixture.h"
 
+#include "app/handout.h"
 #include "app/printing.h"
+#include "app/slides.h"
 #include "printout_check.h"
 #include "tests/pdf_tools.h"
 #include "toolkit/tk_print.h"
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +36,8 @@ protected:
     const std::string printer = setting("TAV3DEMO_TEST_PRINTER");
     const std::string other = setting("TAV3DEMO_TEST_OTHER_PRINTER");
     const fs::path out = setting("TAV3DEMO_TEST_PRINTER_OUT");
+    // What the queue wrote before, for an earlier job.
+    static inline std::set<fs::path> seen;
 
     void SetUp() override
     {
@@ -48,8 +53,11 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (std::chrono::steady_clock::now() < deadline) {
             for (const auto& f : fs::directory_iterator(out))
-                if (f.path().extension() == ".pdf" && !pdf_tools::read_pages(f.path().string()).empty())
+                if (f.path().extension() == ".pdf" && seen.count(f.path()) == 0 &&
+                    !pdf_tools::read_pages(f.path().string()).empty()) {
+                    seen.insert(f.path());
                     return f.path();
+                }
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         return fs::path();
@@ -75,6 +83,35 @@ TEST_F(PrinterCheck, PrintGoesToTheDefaultPrinterWholeAndInOrder)
     expect_printout(file.string(), lines_with_text(doc.first_string, doc.line_count), title,
                     headings_of(doc.first_string, doc.line_count));
     EXPECT_GT(pdf_tools::read_pages(file.string()).size(), 1u) << "several pages";
+}
+
+// The handout through the queue: every page with its header and footer,
+// the fourteen pictures, and every caption line.
+TEST_F(PrinterCheck, TheHandoutGoesToTheDefaultPrinterWhole)
+{
+    EXPECT_TRUE(handout_print(HANDOUT_TWO));
+    char title[256] = "";
+    tk_string_load(HANDOUT_TITLE_STRING, title, sizeof title);
+    EXPECT_EQ(tk_test_banner(), std::string("Printed \"") + title + "\" on " + printer);
+    const fs::path file = queue_output();
+    ASSERT_FALSE(file.empty()) << "nothing came out of " << printer << " into " << out;
+    std::vector<pdf_tools::page> pages = pdf_tools::read_pages(file.string());
+    ASSERT_EQ(static_cast<int>(pages.size()), handout_page_count(HANDOUT_TWO));
+    expect_header_and_footer(pages, title);
+    EXPECT_EQ(pdf_tools::read_images(file.string()).size(), static_cast<std::size_t>(SLIDE_COUNT));
+    std::string all;
+    for (const pdf_tools::page& p : pages)
+        for (const std::string& line : p.lines)
+            all += line + "\n";
+    for (int s = 0; s < 2 * SLIDE_COUNT; ++s) {
+        char caption[256] = "";
+        tk_string_load(CAPTION_FIRST_STRING + s, caption, sizeof caption);
+        const std::string line = pdf_tools::words_of(caption);
+        if (!line.empty()) {
+            EXPECT_NE(all.find(line), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 // Print setup lists the scheduler's printers and the PDF file; the printer
