@@ -76,7 +76,8 @@ void doc_zoom_eh(te_id te, int steps);
 void doc_keys(win_id win)
 {
     tk_key_command_in(win, "Ctrl++", CMD_ZOOM_IN);
-    tk_key_command_in(win, "Ctrl+=", CMD_ZOOM_IN); // the plus key without Shift
+    tk_key_command_in(win, "Ctrl+=", CMD_ZOOM_IN);       // the plus key without Shift
+    tk_key_command_in(win, "Ctrl+Shift++", CMD_ZOOM_IN); // and with it, where plus is shifted
     tk_key_command_in(win, "Ctrl+-", CMD_ZOOM_OUT);
     tk_key_command_in(win, "Ctrl+0", CMD_ZOOM_RESET);
     // In the window's own menu, with its keys shown beside it.

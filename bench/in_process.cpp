@@ -245,6 +245,60 @@ void font_and_resize(int runs)
     doc_close(doc);
 }
 
+// A find of a word far down the 30,000-line document of distinct lines,
+// from its start, and a wrap toggle of the longest review.
+void find_and_wrap(int runs)
+{
+    const QStringList lines = long_lines(30000, true);
+    fill_lines = &lines;
+    const rect task = client_of(tk_task_window());
+    const rect place{70, 10, static_cast<std::int16_t>(task.bottom - 50), static_cast<std::int16_t>(task.right - 10)};
+    const win_id win = tk_win_create(W_DOC, &place, "long", 0, tk_task_window(), long_doc_flags, -1, long_doc_eh, 0);
+    QMdiSubWindow* sub = plain_doc_open(lines.join(QLatin1Char('\n')), place.right - place.left, place.bottom - place.top);
+    settle();
+    const te_id te = static_cast<te_id>(tk_win_get_data(win));
+    // Its line's own number: one place, nine tenths of the way down.
+    const QString word = QStringLiteral("27001 ");
+    bench_pairs find;
+    for (int i = 0; i < runs; ++i) {
+        tk_te_home(te);
+        settle();
+        find.ours.push_back(bench_time_ms([&] {
+            tk_te_find(te, word.toLatin1().constData(), true, true);
+            settle();
+        }));
+        find.anchor.push_back(bench_time_ms([&] {
+            plain_doc_find(sub, word);
+            settle();
+        }));
+    }
+    row("find of a word in 30000 distinct lines, shown", "QPlainTextEdit::find", find, "<= 1.5");
+    tk_win_destroy(win);
+    plain_doc_close(sub);
+    settle();
+
+    const int doc = DOC_FIRST_REVIEW;
+    const win_id review = doc_open(doc);
+    const rect c = client_of(review);
+    QMdiSubWindow* plain = plain_doc_open(doc_lines(doc).join(QLatin1Char('\n')), c.right, c.bottom);
+    settle();
+    bench_pairs wrap;
+    for (int i = 0; i < runs * 2; ++i) {
+        const bool on = i % 2 == 0;
+        wrap.ours.push_back(bench_time_ms([&] {
+            doc_wrap(review, on);
+            settle();
+        }));
+        wrap.anchor.push_back(bench_time_ms([&] {
+            plain_doc_wrap(plain, on);
+            settle();
+        }));
+    }
+    row("wrap toggle of the longest document", "QPlainTextEdit::setLineWrapMode", wrap, "<= 1.5");
+    plain_doc_close(plain);
+    doc_close(doc);
+}
+
 void printing(int runs, const QString& folder)
 {
     const int doc = DOC_FIRST_REVIEW;
@@ -462,6 +516,7 @@ bool bench_in_process(int runs, int cycles)
     long_documents(runs, false);
     long_documents(runs, true);
     font_and_resize(runs);
+    find_and_wrap(runs);
     printing(std::max(3, runs / 6), home.path());
     handout_printing(std::max(3, runs / 6), home.path());
     arrangements(runs);

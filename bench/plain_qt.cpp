@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -120,6 +121,19 @@ void plain_doc_font(QMdiSubWindow* doc, int points)
 void plain_doc_resize(QMdiSubWindow* doc, int width, int height)
 {
     doc->resize(width, height);
+}
+
+bool plain_doc_find(QMdiSubWindow* doc, const QString& word)
+{
+    auto* edit = static_cast<QPlainTextEdit*>(doc->widget());
+    edit->moveCursor(QTextCursor::Start);
+    return edit->find(word);
+}
+
+void plain_doc_wrap(QMdiSubWindow* doc, bool wrap)
+{
+    static_cast<QPlainTextEdit*>(doc->widget())
+        ->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void plain_tile()

@@ -24,6 +24,10 @@ QMdiSubWindow* plain_doc_window_open(const QString& text, int width, int height)
 void plain_doc_close(QMdiSubWindow* doc);
 void plain_doc_font(QMdiSubWindow* doc, int points);
 void plain_doc_resize(QMdiSubWindow* doc, int width, int height);
+// QPlainTextEdit::find of `word` from the start of the text; whether found.
+bool plain_doc_find(QMdiSubWindow* doc, const QString& word);
+// QPlainTextEdit::setLineWrapMode: at the widget's width, or none.
+void plain_doc_wrap(QMdiSubWindow* doc, bool wrap);
 
 void plain_tile();
 void plain_cascade();
