@@ -2,6 +2,7 @@
 // follows the order the widgets were made in, which puts a document's text
 // before the toolbar above it; here each window's controls go in reading
 // order, and the windows in the order they opened.
+#include "toolkit/core/reading_order.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_app.h"
@@ -11,7 +12,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace tkqt {
@@ -59,18 +59,17 @@ std::vector<QWidget*> stops_of(win_id frame)
             continue;
         stops.push_back(w);
     }
-    const auto box = [root](const QWidget* w) { return QRect(w->mapTo(root, QPoint(0, 0)), w->size()); };
-    std::stable_sort(stops.begin(), stops.end(),
-                     [&](const QWidget* a, const QWidget* b) { return box(a).top() < box(b).top(); });
-    for (auto row = stops.begin(); row != stops.end();) {
-        // A row holds at least its first widget, even one without height.
-        const int row_bottom = box(*row).bottom();
-        const auto end =
-            std::find_if(std::next(row), stops.end(), [&](const QWidget* w) { return box(w).top() > row_bottom; });
-        std::stable_sort(row, end, [&](const QWidget* a, const QWidget* b) { return box(a).left() < box(b).left(); });
-        row = end;
+    std::vector<tkcore::reading_box> boxes;
+    boxes.reserve(stops.size());
+    for (const QWidget* w : stops) {
+        const QPoint at = w->mapTo(root, QPoint(0, 0));
+        boxes.push_back(tkcore::reading_box{at.x(), at.y(), w->height()});
     }
-    return stops;
+    std::vector<QWidget*> ordered;
+    ordered.reserve(stops.size());
+    for (const std::size_t i : tkcore::reading_order(boxes))
+        ordered.push_back(stops[i]);
+    return ordered;
 }
 
 std::vector<QWidget*> chain()

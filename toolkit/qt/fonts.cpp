@@ -1,13 +1,12 @@
 // Fonts: the families by code, sizes at a fixed resolution, the dialog
 // font and dialog units.
+#include "toolkit/core/units.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_draw.h"
 
 #include <QFontMetrics>
 
-#include <algorithm>
-#include <cmath>
 
 namespace tkqt {
 namespace {
@@ -26,12 +25,10 @@ const char* family_name(std::int16_t family)
     }
 }
 
-// The average character width as dialog units count it: the width of the
-// 52 letters, halved and rounded.
 int dialog_char_width(const QFontMetrics& fm)
 {
-    const int letters = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return (letters / 26 + 1) / 2;
+    return tkcore::dialog_char_width(
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
 }
 
 } // namespace
@@ -40,7 +37,7 @@ QFont make_font(const font_desc& font, int dpi)
 {
     QFont f(QString::fromLatin1(family_name(font.family)));
     const int points = font.size > 0 ? font.size : default_points;
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dpi / 72.0))));
+    f.setPixelSize(tkcore::points_to_pixels(points, dpi));
     f.setBold((font.style & FONT_STYLE_BOLD) != 0);
     f.setItalic((font.style & FONT_STYLE_ITALIC) != 0);
     f.setStyleHint(font.family == FONT_FAMILY_COURIER ? QFont::TypeWriter
@@ -62,7 +59,7 @@ QFont dialog_font(const tk_res_dialog& dialog)
         return make_font(font_desc{FONT_FAMILY_DEFAULT, FONT_STYLE_DEFAULT, 0});
     QFont f(QString::fromLatin1(dialog.font_face));
     const int points = dialog.font_size > 0 ? dialog.font_size : default_points;
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96 / 72.0))));
+    f.setPixelSize(tkcore::points_to_pixels(points, 96));
     clean_text(f);
     return f;
 }
@@ -70,9 +67,8 @@ QFont dialog_font(const tk_res_dialog& dialog)
 QRect dialog_rect(const QFont& font, int x, int y, int cx, int cy)
 {
     const QFontMetrics fm(font);
-    const int w = dialog_char_width(fm);
-    const int h = fm.height();
-    return QRect(x * w / 4, y * h / 8, cx * w / 4, cy * h / 8);
+    const tkcore::dialog_box box = tkcore::dialog_units_to_pixels(dialog_char_width(fm), fm.height(), x, y, cx, cy);
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 } // namespace tkqt
