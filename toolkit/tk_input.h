@@ -20,8 +20,9 @@ std::int64_t tk_pointer_still_ms();
 void tk_input_idle_restart();
 // Whether the user pressed a key or a mouse button, turned the wheel or
 // touched the screen, in any window, since the idle time was last counted
-// afresh (or since the start). The pointer's movement and a key's release
-// keep the idle time short but are no act: they change nothing.
+// afresh (or since the start), or whether a menu or an opened list is up.
+// The pointer's movement and a key's release keep the idle time short but
+// are no act: they change nothing.
 bool tk_input_acted();
 
 // Hides the mouse pointer over every window until it next moves.

@@ -106,6 +106,8 @@ struct tk_menu_item {
     bool checked;
 };
 std::vector<tk_menu_item> tk_test_menu_open(win_id win, std::int16_t tag);
+// Whether a menu or an opened list is up on the screen.
+bool tk_test_popup_up();
 void tk_test_close_box(win_id win);              // clicks the window's close box
 void tk_test_minimise(win_id win);               // the title bar's minimise button of a framed window
 bool tk_test_minimised(win_id win);

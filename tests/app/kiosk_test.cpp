@@ -175,6 +175,17 @@ TEST_F(KioskTest, QuietSpellClosesEverythingAndStartsTheShowAfresh)
     expect_fresh_start();
 }
 
+// A menu left open by the last visitor closes with the rest.
+TEST_F(KioskTest, QuietSpellClosesAnOpenMenu)
+{
+    tk_test_type("Alt+F");
+    tk_test_process_events();
+    ASSERT_TRUE(tk_test_popup_up()) << "Alt+F opens the File menu";
+    tk_test_advance_clock(IDLE_MS);
+    EXPECT_FALSE(tk_test_popup_up());
+    expect_fresh_start();
+}
+
 // A visitor who leaves the About box open leaves a modal dialog, whose loop
 // the watch's timer still reaches: the dialog goes with the rest.
 TEST_F(KioskTest, QuietSpellUnderAModalDialogCancelsItToo)

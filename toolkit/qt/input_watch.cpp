@@ -244,7 +244,9 @@ void tk_input_idle_restart()
 
 bool tk_input_acted()
 {
-    return tkqt::acted;
+    // The menu bar takes the keys that open a menu (Alt+F) before the watch
+    // sees them; a menu or list is up only because someone opened it.
+    return tkqt::acted || QApplication::activePopupWidget() != nullptr;
 }
 
 std::int64_t tk_pointer_still_ms()

@@ -440,6 +440,11 @@ std::vector<tk_menu_item> tk_test_menu_open(win_id win, std::int16_t tag)
     return items;
 }
 
+bool tk_test_popup_up()
+{
+    return QApplication::activePopupWidget() != nullptr;
+}
+
 void tk_test_minimise(win_id win)
 {
     const tkqt::window_rec* w = tkqt::checked_window(win);
