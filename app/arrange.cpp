@@ -126,17 +126,28 @@ grid tile_grid(int n)
     return g;
 }
 
+bool same_size(const rect& a, const rect& b)
+{
+    return a.bottom - a.top == b.bottom - b.top && a.right - a.left == b.right - b.left;
+}
+
 // Moves document window `win` to client rectangle `r` and lays it out
-// once, its text back at its start.
+// once if its size changed, its text back at its start (the scroll bars
+// follow the text by themselves).
 void arrange_place(win_id win, const rect& r)
 {
+    rect before{};
+    tk_win_client_rect(win, &before);
     doc_move_without_relayout(win, r);
     // The arrangement is where the window belongs from now on.
     rect outer{};
     tk_win_outer_rect(win, &outer);
     keep_of(win, outer).home = outer;
     tk_te_home(doc_text(win));
-    doc_relayout(win);
+    rect after{};
+    tk_win_client_rect(win, &after);
+    if (!same_size(before, after))
+        doc_relayout(win);
 }
 
 // Window `win` with its outer frame exactly on the cell whose top-left
@@ -218,12 +229,13 @@ void docs_cascade()
             const int y = top + k * v.step;
             const int x = left + k * h.step;
             arrange_place(win, rect{controls_px(y), controls_px(x), controls_px(y + v.size), controls_px(x + h.size)});
-            tk_win_raise(win);
         }
     }
-    // The list's last window comes to the front, a document window or not.
-    if (!all.empty())
-        tk_win_raise(all.back());
+    // Each one above the one before, and the list's last window at the
+    // front, a document window or not.
+    if (!all.empty() && (docs.empty() || docs.back() != all.back()))
+        docs.push_back(all.back());
+    tk_win_raise_in_order(docs.data(), static_cast<int>(docs.size()));
 }
 
 void arrange_reset() { keep_table.clear(); }

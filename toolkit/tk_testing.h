@@ -111,6 +111,8 @@ bool tk_test_popup_up();
 void tk_test_close_box(win_id win);              // clicks the window's close box
 void tk_test_minimise(win_id win);               // the title bar's minimise button of a framed window
 bool tk_test_minimised(win_id win);
+// The child windows of `parent` that have a frame, from the front back.
+std::vector<win_id> tk_test_stacking(win_id parent);
 void tk_test_resize(win_id win, std::int16_t width, std::int16_t height); // outer size of the window
 // The mouse wheel turned by `notches` over `where` of the window (a
 // control's innermost part there takes it); positive turns away from the

@@ -33,6 +33,10 @@ rect* tk_win_outer_rect(win_id win, rect* out);  // frame, in the parent's clien
 void tk_win_move(win_id win, const rect* client); // new client rectangle in the parent's coordinates
 void tk_win_translate(win_id from, win_id to, pnt* points, int count);
 void tk_win_raise(win_id win);
+// Brings the windows to the front in the order given, each above the ones
+// before it, the last framed one active: the stacking that raising each in
+// turn gives, without raising those already stacked so.
+void tk_win_raise_in_order(const win_id* wins, int count);
 // Keeps a child window above the document windows and dialogs beside it in
 // its parent, whichever of them is raised, opened or clicked; one of those
 // moved with its top edge under it comes back just below it, so that its

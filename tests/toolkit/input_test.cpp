@@ -3,8 +3,10 @@
 #include "tests/screen_fill.h"
 #include "toolkit/tk_input.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +160,56 @@ TEST_F(InputTest, FrontIsTheDocumentWindowRaisedLast)
     EXPECT_EQ(tk_win_front(W_MODELESS), NULL_WIN);
     tk_win_destroy(first);
     EXPECT_EQ(tk_win_front(W_DOC), second) << "a destroyed window is never in front";
+}
+
+// Raising a list of windows at once stacks them as raising each in turn
+// does, whatever stacking they start from; a window kept on top stays above.
+TEST_F(InputTest, RaisingAListStacksAsRaisingEachInTurn)
+{
+    struct stacking_case {
+        std::vector<int> before; // raised one by one first
+        std::vector<int> order;
+    };
+    const stacking_case cases[] = {
+        {{}, {0, 1, 2, 3}}, {{}, {2, 3, 0, 1}}, {{1}, {0, 1, 2, 3}}, {{}, {1, 3}},
+        {{3, 2, 1, 0}, {0, 1}}, {{}, {3, 1, 3}}, {{2}, {}},
+    };
+    // The windows from the front back, by number; the one kept on top is
+    // in front of them all.
+    const auto stacking = [&](const std::vector<win_id>& docs, win_id on_top) {
+        tk_test_process_events();
+        std::vector<int> out;
+        for (const win_id win : tk_test_stacking(task))
+            out.push_back(static_cast<int>(std::find(docs.begin(), docs.end(), win) - docs.begin()));
+        EXPECT_EQ(out.front(), 4) << "the window kept on top is in front";
+        for (const win_id win : docs)
+            tk_win_destroy(win);
+        tk_win_destroy(on_top);
+        return out;
+    };
+    const auto run = [&](const stacking_case& c, bool at_once) {
+        std::vector<win_id> docs;
+        for (int k = 0; k < 4; ++k)
+            docs.push_back(child(task, static_cast<std::int16_t>(20 + 10 * k), static_cast<std::int16_t>(20 + 10 * k),
+                                 W_DOC));
+        const win_id on_top = child(task, 0, 0, W_MODELESS);
+        tk_win_keep_on_top(on_top);
+        for (const int k : c.before)
+            tk_win_raise(docs[static_cast<std::size_t>(k)]);
+        std::vector<win_id> wins;
+        for (const int k : c.order)
+            wins.push_back(docs[static_cast<std::size_t>(k)]);
+        if (at_once)
+            tk_win_raise_in_order(wins.data(), static_cast<int>(wins.size()));
+        else
+            for (const win_id win : wins)
+                tk_win_raise(win);
+        return stacking(docs, on_top);
+    };
+    for (const stacking_case& c : cases) {
+        const std::vector<int> each = run(c, false);
+        EXPECT_EQ(run(c, true), each) << "raised " << c.order.size() << " after " << c.before.size();
+    }
 }
 
 TEST_F(InputTest, FilledScreenTaskWindowIsLaidOutForTheScreenAtCreation)

@@ -8,12 +8,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 namespace tkqt {
 
 // Windows kept on top come back above the framed windows of the same
 // parent whenever one of those is raised or shown.
+// Held while a list of windows is raised, so that the windows kept on top
+// come back above them once, not after each.
+bool restack_held = false;
+
 void restack_on_top(win_id parent)
 {
+    if (restack_held)
+        return;
     for (const win_id id : tkcore::window_children(parent))
         if (const window_rec* w = find_window(id); w->on_top && !w->dying && w->frame != nullptr)
             w->frame->raise();
@@ -58,6 +68,100 @@ void tk_win_raise(win_id win)
         tkqt::the_mdi->setActiveSubWindow(sub);
     }
     w->frame->raise();
+}
+
+namespace {
+
+QMdiSubWindow* mdi_frame(const window_rec& w)
+{
+    return tkqt::the_mdi != nullptr ? qobject_cast<QMdiSubWindow*>(w.frame.data()) : nullptr;
+}
+
+// How many of the first windows of `order` need no raise: those that, in
+// this order, already stand at the top of their parent's stacking once the
+// rest are raised above them. Windows kept on top do not count, as they
+// come back above all the others; a minimised window, and the last one to
+// be activated, always go through a raise.
+std::size_t already_stacked(const std::vector<window_rec*>& order, std::size_t activate)
+{
+    const win_id parent = order.front()->parent;
+    QWidget* holder = order.front()->frame->parentWidget();
+    std::size_t most = std::min(activate, order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const window_rec& w = *order[i];
+        if (w.parent != parent || w.frame->parentWidget() != holder || holder == nullptr)
+            return 0;
+        if (const QMdiSubWindow* sub = mdi_frame(w); sub != nullptr && sub->isMinimized())
+            most = std::min(most, i);
+    }
+    std::vector<const QWidget*> on_top;
+    for (const win_id id : tkcore::window_children(parent))
+        if (const window_rec* w = find_window(id); w->on_top && w->frame != nullptr)
+            on_top.push_back(w->frame);
+    // The parent's stacking from the top down.
+    std::vector<const QWidget*> stack;
+    const QObjectList& kids = holder->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (const auto* widget = qobject_cast<const QWidget*>(*it);
+            widget != nullptr && std::find(on_top.begin(), on_top.end(), widget) == on_top.end())
+            stack.push_back(widget);
+
+    for (std::size_t keep = most; keep > 0; --keep) {
+        // With order[keep..] raised, order[keep - 1] down to order[0] must
+        // be the top of what is left.
+        std::size_t next = keep; // order[next - 1] is looked for next
+        for (const QWidget* widget : stack) {
+            const auto raised = std::find_if(order.begin() + static_cast<std::ptrdiff_t>(keep), order.end(),
+                                             [&](const window_rec* w) { return w->frame == widget; });
+            if (raised != order.end())
+                continue;
+            if (order[next - 1]->frame != widget)
+                break;
+            if (--next == 0)
+                return keep;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void tk_win_raise_in_order(const win_id* wins, int count)
+{
+    std::vector<window_rec*> order;
+    for (int i = 0; wins != nullptr && i < count; ++i) {
+        window_rec* w = checked_window(wins[i]);
+        if (w == nullptr || w->frame == nullptr)
+            continue;
+        // A window listed twice ends where its last raise puts it.
+        std::erase(order, w);
+        order.push_back(w);
+    }
+    if (order.empty())
+        return;
+    std::size_t activate = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (mdi_frame(*order[i]) != nullptr)
+            activate = i;
+
+    tkqt::restack_held = true;
+    for (std::size_t i = already_stacked(order, activate); i < order.size(); ++i) {
+        window_rec& w = *order[i];
+        if (QMdiSubWindow* sub = mdi_frame(w); sub != nullptr) {
+            if (sub->isMinimized())
+                sub->showNormal();
+            // Activating restacks the area's other windows too.
+            tkqt::the_mdi->setActiveSubWindow(sub);
+        }
+        w.frame->raise();
+    }
+    tkqt::restack_held = false;
+    std::vector<win_id> parents;
+    for (const window_rec* w : order)
+        if (tkqt::is_framed(*w) && !w->on_top && std::find(parents.begin(), parents.end(), w->parent) == parents.end())
+            parents.push_back(w->parent);
+    for (const win_id parent : parents)
+        tkqt::restack_on_top(parent);
 }
 
 void tk_win_keep_on_top(win_id win)

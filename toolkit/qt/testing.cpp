@@ -29,6 +29,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -456,6 +457,21 @@ bool tk_test_minimised(win_id win)
 {
     const tkqt::window_rec* w = tkqt::checked_window(win);
     return w != nullptr && w->frame != nullptr && w->frame->isMinimized();
+}
+
+std::vector<win_id> tk_test_stacking(win_id parent)
+{
+    std::vector<std::pair<qsizetype, win_id>> stacked;
+    for (const win_id id : tkcore::window_children(parent)) {
+        const tkqt::window_rec* w = tkqt::find_window(id);
+        if (w->frame != nullptr && w->frame->parentWidget() != nullptr)
+            stacked.emplace_back(w->frame->parentWidget()->children().indexOf(w->frame.data()), id);
+    }
+    std::sort(stacked.rbegin(), stacked.rend());
+    std::vector<win_id> out;
+    for (const auto& [place, id] : stacked)
+        out.push_back(id);
+    return out;
 }
 
 void tk_test_close_box(win_id win)
