@@ -10,5 +10,9 @@ bool bench_startup(int runs);
 // pairs each; `cycles` document cycles for the growth figure.
 bool bench_in_process(int runs, int cycles);
 
+// The slide steps at the factor the stand takes on a 1920 x 1080 screen,
+// in a process of its own: Qt takes its factor as it starts.
+bool bench_scaled_steps(int runs);
+
 // Puts the rows of an offscreen run and an X11 run into the README's table.
 int bench_table(const char* offscreen_rows, const char* x11_rows);

@@ -80,7 +80,9 @@ rect client_of(win_id win)
 }
 
 // One step through each of the fourteen slides, every one drawn and painted.
-void slide_steps(int rounds)
+// Every slide stepped to `rounds` times, each step of the program paired
+// with the plain-Qt window showing the same slide.
+bench_pairs step_pairs(int rounds)
 {
     bench_pairs p;
     char line[256];
@@ -98,6 +100,12 @@ void slide_steps(int rounds)
                 settle();
             }));
         }
+    return p;
+}
+
+void slide_steps(int rounds)
+{
+    const bench_pairs p = step_pairs(rounds);
     row("one slide step, drawn and painted (all fourteen slides)", "QLabel picture and caption set", p, "< 1.67 ms");
     bench_print(bench_row{"slowest slide step of a round", "slowest QLabel step", "ms",
                           *std::max_element(p.ours.begin(), p.ours.end()),
@@ -488,21 +496,18 @@ void document_cycles(int cycles)
                           early_mib, early_mib > 0 ? late_mib / early_mib : 0, ""});
 }
 
-} // namespace
-
-bool bench_in_process(int runs, int cycles)
+// The program's first screen beside the plain-Qt window, the show stopped,
+// on `platform`. Printing goes into PDF files in the folder `home`, never to
+// a printer of the machine.
+bool open_both(const char* platform, const QTemporaryDir& home)
 {
-    // Printing goes into PDF files in a folder of the run's own, never to a
-    // printer of the machine.
-    QTemporaryDir home;
     setenv("HOME", home.path().toLocal8Bit().constData(), 1);
     unsetenv("XDG_CONFIG_HOME");
     setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
     tk_test_set_message_sink([](const tk_message&) {});
     tk_test_set_modal_hook([](const char*) { return true; });
 
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    tk_test_init(platform != nullptr ? platform : "offscreen");
+    tk_test_init(platform);
     app_prepare();
     if (tk_test_app_open(0, task_eh, &app_config) == NULL_WIN)
         return false;
@@ -510,6 +515,46 @@ bool bench_in_process(int runs, int cycles)
     plain_show();
     settle();
     slide_timer_stop();
+    return true;
+}
+
+const char* platform_asked()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return platform != nullptr ? platform : "offscreen";
+}
+
+} // namespace
+
+bool bench_scaled_steps(int runs)
+{
+    // Offscreen, a screen of 1920 x 1080 pixels; on X11, the server's.
+    const std::string config = "/tmp/tav3demo_bench_screen." + std::to_string(getpid()) + ".json";
+    std::string platform = platform_asked();
+    if (platform == "offscreen") {
+        std::ofstream(config) << "{\"screens\": [{\"name\": \"screen0\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+                                 "\"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+        platform += ":configfile=" + config;
+    }
+    // As the stand draws: the largest whole factor at which the task window
+    // fits the screen, and the plain-Qt window drawn at the same factor.
+    tk_app_set_scale(TK_SCALE_FIT_SCREEN);
+    QTemporaryDir home;
+    const bool opened = open_both(platform.c_str(), home);
+    std::remove(config.c_str());
+    if (!opened)
+        return false;
+    const bench_pairs p = step_pairs(std::max(3, runs / SLIDE_COUNT + 1));
+    row("scaled slide step (the factor of a 1920 x 1080 screen)", "QLabel picture and caption, same factor", p, "< 1.67 ms");
+    row("scaled slide step against plain Qt", "QLabel picture and caption, same factor", p, "<= 1.2");
+    return true;
+}
+
+bool bench_in_process(int runs, int cycles)
+{
+    QTemporaryDir home;
+    if (!open_both(platform_asked(), home))
+        return false;
 
     slide_steps(3);
     document_opens(runs);
