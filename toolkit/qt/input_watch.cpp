@@ -129,10 +129,12 @@ bool bind_keys(win_id scope, const char* keys, std::int16_t command, bool bare =
         return b.scope == scope || (b.scope != NULL_WIN && find_window(b.scope) == nullptr);
     });
     bound.push_back(key_binding{scope, command, bare});
-    // A menu item shows the keys that choose it, as menus do.
+    // A menu item shows the keys that choose it, as menus do, and a screen
+    // reader tells them as its shortcut. The keys themselves are the
+    // toolkit's: the item takes them only while its own menu is open.
     if (QAction* item = menu_action(scope != NULL_WIN ? scope : task_window(), command)) {
-        const QString text = item->text().section(QLatin1Char('\t'), 0, 0);
-        item->setText(text + QLatin1Char('\t') + sequence.toString(QKeySequence::NativeText));
+        item->setShortcut(sequence);
+        item->setShortcutContext(Qt::WidgetShortcut);
     }
     return true;
 }
