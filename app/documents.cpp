@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -102,11 +103,23 @@ void doc_forget(int doc)
 // choose, for a screen reader.
 static void doc_toolbar_describe(win_id toolbar)
 {
-    tk_win_set_accessible(toolbar, TK_ROLE_NONE, "Document toolbar", "Closes, prints and sets the font of the document");
+    tk_win_set_accessible(toolbar, TK_ROLE_TOOLBAR, "Document toolbar", "Closes, prints and sets the font of the document");
     tk_win_set_accessible(toolbar_get_ctl_window(toolbar, DOC_LIST_SIZE), TK_ROLE_NONE, "Font size",
                           "The size of the document's letters, in points");
     tk_win_set_accessible(toolbar_get_ctl_window(toolbar, DOC_LIST_FAMILY), TK_ROLE_NONE, "Font family",
                           "The typeface of the document");
+}
+
+// A screen reader names the text after its document, the window's title
+// without the blank it ends with.
+void doc_text_describe(win_id win, te_id te)
+{
+    char title[128];
+    if (tk_win_get_title(win, title, sizeof title) == nullptr)
+        return;
+    for (std::size_t n = std::strlen(title); n > 0 && title[n - 1] == ' '; --n)
+        title[n - 1] = '\0';
+    tk_te_set_accessible(te, TK_ROLE_TEXT, title);
 }
 
 void doc_create(win_id win)
@@ -127,6 +140,7 @@ void doc_create(win_id win)
     doc_keys(win);
     // The reader scrolls the text from the keyboard too.
     tk_te_set_tab_stop(te, true);
+    doc_text_describe(win, te);
     tk_te_suspend(te);
     tk_te_clear(te);
 
@@ -224,6 +238,14 @@ rect doc_place()
     return rect{controls_px(top), controls_px(left), controls_px(bottom), controls_px(right)};
 }
 
+// The reader goes on in the text of the document now in front: the keys
+// that scroll it work at once.
+void doc_focus_text(win_id win)
+{
+    if (win != NULL_WIN && tk_win_is_valid(win))
+        tk_te_focus(doc_text(win));
+}
+
 // Creates a document window with that client rectangle and title; NULL_WIN
 // when it cannot be made.
 win_id doc_window_create(const rect& client, const char* title)
@@ -238,6 +260,7 @@ win_id doc_open(doc_entry& entry, const char* title)
     const rect client = doc_place();
     entry.window = DOC_CREATING;
     entry.window = doc_window_create(client, title);
+    doc_focus_text(entry.window);
     return entry.window;
 }
 
@@ -288,6 +311,7 @@ void doc_show(int doc, const char* title)
     doc_entry& entry = entry_of(doc);
     if (entry.window != NULL_WIN) {
         tk_win_raise(entry.window);
+        doc_focus_text(entry.window);
     } else {
         entry.closed = 0;
         if (doc_open(entry, title) == NULL_WIN)
@@ -512,4 +536,6 @@ void doc_font_change(win_id win, std::int16_t list_id)
     tk_te_set_font(doc_text(win), &made);
     // Other lines fit now, or no longer do: laid out as after a resize.
     doc_relayout(win);
+    // The choice made, the keys scroll the text again.
+    doc_focus_text(win);
 }

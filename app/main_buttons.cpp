@@ -17,7 +17,7 @@ void main_toolbar_create(win_id task)
         tk_error("unable to create toolbar window");
         return;
     }
-    tk_win_set_accessible(main_toolbar, TK_ROLE_NONE, "Main toolbar",
+    tk_win_set_accessible(main_toolbar, TK_ROLE_TOOLBAR, "Main toolbar",
                           "Steps the slide show, opens the documents and ends the demonstration");
     // A document window or dialog moved over the band must not hide the
     // buttons that bring it back.

@@ -7,6 +7,8 @@
 #include "toolkit/tk_draw.h"
 
 #include <array>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -70,6 +72,7 @@ void caption_create(win_id task)
     const rect r = caption_rect(client);
     const font_desc font = tk_font_make(0, 0, 0);
     const te_id caption = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+    tk_te_set_accessible(caption, TK_ROLE_LABEL, "");
     tk_win_set_data(task, caption);
 }
 
@@ -82,7 +85,32 @@ void caption_destroy(win_id task)
     }
 }
 
-void slide_draw() { slide_picture_draw(slide_list[static_cast<std::size_t>(slide_index)]); }
+// A screen reader hears which slide is shown and what it shows: its title
+// and its caption lines, told again at every step.
+static void slide_tell()
+{
+    char title[256];
+    tk_string_load(SLIDE_TITLE_FIRST_STRING + slide_index, title, sizeof title);
+    char name[320];
+    std::snprintf(name, sizeof name, "Slide %d of %d: %s", slide_index + 1, SLIDE_COUNT, title);
+    std::string description;
+    for (int i = 0; i < 2; ++i) {
+        char line[256];
+        tk_string_load(CAPTION_FIRST_STRING + 2 * slide_index + i, line, sizeof line);
+        if (line[0] == '\0')
+            continue;
+        if (!description.empty())
+            description += '\n';
+        description += line;
+    }
+    tk_win_set_accessible_picture(tk_task_window(), name, description.c_str(), &picture_shown);
+}
+
+void slide_draw()
+{
+    slide_picture_draw(slide_list[static_cast<std::size_t>(slide_index)]);
+    slide_tell();
+}
 
 void slide_picture_draw(std::int16_t resource)
 {

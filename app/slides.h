@@ -11,6 +11,9 @@
 inline constexpr int SLIDE_COUNT = 14;
 inline constexpr std::int16_t SLIDE_FIRST_BITMAP = ID_BITMAP_FIRST_SLIDE;
 inline constexpr std::int32_t CAPTION_FIRST_STRING = ID_STRING_CAPTIONS_FIRST;
+// What slide s shows, in a few words, for a screen reader: string
+// ID_STRING_SLIDE_TITLES_FIRST + s.
+inline constexpr std::int32_t SLIDE_TITLE_FIRST_STRING = ID_STRING_SLIDE_TITLES_FIRST;
 // The grey around the pictures: the task window's background.
 inline constexpr color TASK_BACK_COLOR = COLOR_GRAY;
 inline constexpr std::int32_t SLIDE_INTERVAL_MS = 20000;

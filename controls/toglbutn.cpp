@@ -48,18 +48,36 @@ bool toglbutn_disabled(const toglbutn_model* m)
     return m->state == DISABLED || m->state == DOWN_DISABLED;
 }
 
+void toglbutn_tell_state(win_id win, const toglbutn_model* m)
+{
+    std::uint32_t states = 0;
+    if (m->state == DOWN || m->state == DOWN_DISABLED)
+        states |= TK_STATE_CHECKED;
+    if (m->state == MOUSE_DOWN)
+        states |= TK_STATE_PRESSED;
+    if (toglbutn_disabled(m))
+        states |= TK_STATE_DISABLED;
+    tk_win_set_accessible_state(win, states);
+}
+
+// Every change of the look is a change of state for a screen reader.
 void toglbutn_redraw(win_id win)
 {
     tk_win_invalidate(win, nullptr);
+    if (const toglbutn_model* m = toglbutn_model_of(win))
+        toglbutn_tell_state(win, m);
 }
 
 // What a screen reader says of the button and the tip it shows: a picture
-// is named by its description, a title by itself.
+// is named by its description, a title by itself; the description is told
+// besides only when it says more than the name.
 void toglbutn_tell(win_id win, const toglbutn_model* m)
 {
     const char* const name = m->resource_id != 0 && m->desc[0] != '\0' ? m->desc : m->title;
-    tk_win_set_accessible(win, TK_ROLE_BUTTON, name, m->desc[0] != '\0' ? m->desc : name);
+    const char* const more = std::strcmp(m->desc, name) != 0 ? m->desc : "";
+    tk_win_set_accessible(win, m->toggle ? TK_ROLE_TOGGLE : TK_ROLE_BUTTON, name, more);
     tk_win_set_tooltip(win, m->desc);
+    toglbutn_tell_state(win, m);
 }
 
 // Ends a press in progress as if it had never begun.

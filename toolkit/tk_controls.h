@@ -93,6 +93,10 @@ void tk_te_set_scroll_callback(te_id te, te_scroll_callback callback);
 // Whether Tab stops at the object (see tk_input.h); there the arrows,
 // PageUp, PageDown, Ctrl+Home and Ctrl+End scroll its text.
 void tk_te_set_tab_stop(te_id te, bool tab_stop);
+// What a screen reader tells of the object: TK_ROLE_LABEL, whose name is
+// its text, or TK_ROLE_TEXT (as made), read-only text of many lines named
+// `name`, whose lines it reads.
+void tk_te_set_accessible(te_id te, std::int16_t role, const char* name);
 char* tk_te_get_line(te_id te, std::int32_t line, char* buf, int size);
 
 // Whether paragraphs wrap at the object's right edge (off as created):
@@ -123,7 +127,8 @@ std::int16_t tk_te_find(te_id te, const char* text, bool forward, bool again);
 // Marks every place in view where `text` stands, letter case aside; null
 // or empty: no marks. The selection stays as it is.
 void tk_te_mark(te_id te, const char* text);
-// Gives the object the keyboard focus.
+// Gives the object the keyboard focus; while it has it, a mark runs around
+// its text.
 void tk_te_focus(te_id te);
 // Called as callback(te, steps) when the wheel is turned over the object
 // with Ctrl held: positive steps for a larger text, negative for a smaller.

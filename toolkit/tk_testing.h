@@ -136,14 +136,27 @@ int tk_test_te_rows_of(te_id te, std::int32_t p);
 std::string tk_test_te_selection(te_id te, std::int32_t* line = nullptr);
 void tk_test_te_mouse(te_id te, std::int16_t type, pnt where);
 
-// What a screen reader is told of a window; role "button", "list",
-// "combo box", "scroll bar", "text", "client" or Qt's number of another.
+// What a screen reader is told of a window; role "button", "check box",
+// "tool bar", "image", "label", "text", "list", "combo box", "scroll bar",
+// "notification", "client", "layered pane", "window", "dialog",
+// "application" or Qt's number of another.
 struct tk_accessible_info {
     std::string role;
     std::string name;
     std::string description;
+    std::string value; // what its Text interface reads, if it has one
+    std::vector<std::string> actions;
+    bool checked = false;
+    bool focused = false;
+    bool shown = false;
+    int depth = 0; // below the application, in a walk of the tree
 };
 tk_accessible_info tk_test_accessible(win_id win);
+// Every node a screen reader reaches from the application object, depth
+// first, children in their order: what it hears walking the tree.
+std::vector<tk_accessible_info> tk_test_accessible_tree();
+// Does what a screen reader's action `action` ("Press") does on the window.
+bool tk_test_accessible_do(win_id win, const char* action);
 // The tip the window shows once the pointer rests in its middle; empty
 // when it shows none.
 std::string tk_test_tooltip(win_id win);

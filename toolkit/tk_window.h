@@ -53,11 +53,31 @@ win_id tk_win_front(std::int16_t type);
 
 // What a screen reader tells of a window: its role (for a window its
 // handler draws; a native control has its own), its name and what it does.
+// An empty description says nothing beyond the name.
 enum : std::int16_t {
-    TK_ROLE_NONE = 0, // keeps the role the window has
-    TK_ROLE_BUTTON = 1,
+    TK_ROLE_NONE = 0,    // keeps the role the window has
+    TK_ROLE_BUTTON = 1,  // a push button
+    TK_ROLE_TOGGLE = 2,  // a button that stays down until pressed again
+    TK_ROLE_TOOLBAR = 3, // a bar of buttons and lists
+    TK_ROLE_LABEL = 4,   // a text-edit object that only shows its text
+    TK_ROLE_TEXT = 5,    // a text-edit object the reader reads and scrolls
 };
+// A screen reader's Press of a button or toggle reaches its handler as the
+// Space key (E_CHAR ' '), once the event loop runs again.
 void tk_win_set_accessible(win_id win, std::int16_t role, const char* name, const char* description);
+// What a screen reader tells of a button's state, TK_STATE_* ORed; a
+// change is announced.
+enum : std::uint32_t {
+    TK_STATE_CHECKED = 0x1,  // a toggle that is down
+    TK_STATE_PRESSED = 0x2,  // being pressed
+    TK_STATE_DISABLED = 0x4, // takes no presses
+};
+void tk_win_set_accessible_state(win_id win, std::uint32_t states);
+// A picture the window's handler draws, told as an image of its own in the
+// window: its name, what it shows, and where it lies in the window's client
+// coordinates. Telling it anew with another name or description announces
+// the change, as a screen reader reads a new picture aloud.
+void tk_win_set_accessible_picture(win_id win, const char* name, const char* description, const rect* where);
 // The tip that shows while the pointer rests on the window, after the
 // platform's usual delay; null or empty: none.
 void tk_win_set_tooltip(win_id win, const char* text);

@@ -4,6 +4,7 @@
 // and Escape.
 #include "open_docs_fixture.h"
 
+#include "app/doc_text.h"
 #include "toolkit/tk_draw.h"
 
 #include <string>
@@ -268,6 +269,44 @@ TEST_F(KeyboardTest, EscapeCancelsTheReviewsDialog)
     EXPECT_EQ(toglbutn_get_state(main_button(MAIN_BUTTON_REVIEWS)), UP);
     EXPECT_TRUE(timer_running());
     EXPECT_TRUE(messages.empty());
+}
+
+// The reader goes on where the work is: in the text of the document just
+// opened, and back in it after choosing a font.
+TEST_F(KeyboardTest, ReturnOpensInfoWithItsTextFocusedAndPgDnScrollsIt)
+{
+    ASSERT_TRUE(tab_to(main_button(MAIN_BUTTON_INFO)));
+    type("Return");
+    const win_id doc = doc_window(DOC_INFO);
+    ASSERT_NE(doc, NULL_WIN);
+    const te_id te = doc_text(doc);
+    EXPECT_EQ(tk_win_focus(), doc) << "the text has the focus, not the button that opened it";
+    type("PgDown");
+    EXPECT_GT(tk_te_v_origin(te), 0) << "PgDn scrolls the text";
+    type("PgDown");
+    type("PgDown");
+    EXPECT_EQ(tk_te_v_origin(te), tk_te_line_count(te) - tk_te_lines_shown(te)) << "three take it to its end";
+    EXPECT_EQ(slide_index_get(), 0) << "the slide keys stay in the task window";
+}
+
+TEST_F(KeyboardTest, ChoosingASizeGivesTheFocusBackToTheTextAndEndScrollsIt)
+{
+    press(MAIN_BUTTON_INFO);
+    const win_id doc = doc_window(DOC_INFO);
+    const te_id te = doc_text(doc);
+    const win_id sizes = doc_control(DOC_INFO, DOC_LIST_SIZE);
+    ASSERT_TRUE(tab_to(sizes));
+    // Opened with Alt+Down, as a keyboard user opens a list; 14 is two down.
+    type("Alt+Down");
+    type("Down");
+    type("Down");
+    type("Return");
+    EXPECT_EQ(doc_font_get(DOC_INFO).size, 14);
+    EXPECT_EQ(tk_win_focus(), doc) << "the text has the focus again";
+    type("End");
+    EXPECT_EQ(doc_font_get(DOC_INFO).size, 14) << "End scrolls; it chooses no other size";
+    EXPECT_EQ(tk_te_v_origin(te), tk_te_line_count(te) - tk_te_lines_shown(te)) << "at the end of the text";
+    EXPECT_GT(tk_te_v_origin(te), 0);
 }
 
 TEST_F(KeyboardTest, TwoQuickClicksOnNextStepTwice)

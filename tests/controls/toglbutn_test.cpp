@@ -216,33 +216,54 @@ TEST_F(Toglbutn, TheFocusMarkLiesInsideTheFaceAndLeavesEachStatesLook)
 }
 
 // A screen reader names a picture by its description and a title by
-// itself; the description is also the tip.
-TEST_F(Toglbutn, TellsAScreenReaderItsNameAndShowsItsDescriptionAsATip)
+// itself, and hears the description besides only when it says more; the
+// description is also the tip. A push button is a button, a toggle a
+// check box, checked while down; either is pressed through its Press.
+TEST_F(Toglbutn, TellsAScreenReaderItsNameRoleStateAndShowsItsDescriptionAsATip)
 {
     struct tell_case {
         const char* title;
         std::vector<std::string> extra;
+        const char* role;
         const char* name;
         const char* description;
         const char* tip;
     };
     const tell_case cases[] = {
-        {"#202", {"DESC=\"Exit\""}, "Exit", "Exit", "Exit"},
-        {"Info", {"DESC=\"Opens the information\""}, "Info", "Opens the information", "Opens the information"},
-        {"Info", {}, "Info", "Info", ""},
-        {"#202", {}, "#202", "#202", ""},
+        {"#202", {"DESC=\"Exit\"", "STATE=PUSH"}, "button", "Exit", "", "Exit"},
+        {"Info", {"DESC=\"Opens the information\""}, "check box", "Info", "Opens the information",
+         "Opens the information"},
+        {"Info", {}, "check box", "Info", "", ""},
+        {"#202", {"STATE=PUSH"}, "button", "#202", "", ""},
     };
     for (const auto& c : cases) {
         const win_id button = make_button(c.extra, 30, 30, c.title);
         ASSERT_NE(button, NULL_WIN) << c.title;
         const tk_accessible_info info = tk_test_accessible(button);
-        EXPECT_EQ(info.role, "button") << c.title;
+        EXPECT_EQ(info.role, c.role) << c.title;
         EXPECT_EQ(info.name, c.name) << c.title;
         EXPECT_EQ(info.description, c.description) << c.title;
+        EXPECT_EQ(info.actions.front(), "Press") << c.title;
+        EXPECT_FALSE(info.checked) << c.title;
         EXPECT_EQ(tk_test_tooltip(button), c.tip) << c.title;
         tk_win_destroy(button);
     }
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Toglbutn, PressFromAScreenReaderClicksItAndTheStateFollows)
+{
+    const win_id toggle = make_button({});
+    ASSERT_TRUE(tk_test_accessible_do(toggle, "Press"));
+    tk_test_process_events();
+    EXPECT_EQ(toglbutn_get_state(toggle), DOWN) << "a whole click, as Space makes";
+    EXPECT_TRUE(tk_test_accessible(toggle).checked);
+    toglbutn_set_state(toggle, UP);
+    EXPECT_FALSE(tk_test_accessible(toggle).checked) << "a state the application sets shows too";
+    toglbutn_toggle_disabled(toggle);
+    const tk_accessible_info disabled = tk_test_accessible(toggle);
+    EXPECT_EQ(std::count(disabled.actions.begin(), disabled.actions.end(), "Press"), 0) << "a disabled one takes no press";
+    EXPECT_FALSE(tk_test_accessible_do(toggle, "Press"));
 }
 
 TEST_F(Toglbutn, CornersTakeTheParentsBackgroundAtEveryRepaint)

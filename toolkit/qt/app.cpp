@@ -1,5 +1,6 @@
 // The application: the Qt application object, the task window and its
 // event loop, quit requests, attributes and the menu bar.
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
 #include "toolkit/tk_app.h"
@@ -126,6 +127,7 @@ QApplication* start_application(const char* platform)
     QApplication* app = make_application(argc, argv);
     command_line_reread();
     prepare_application(*app);
+    accessible_install();
     apply_app_icon();
     watch_input();
     return app;

@@ -3,6 +3,7 @@
 // leaves a trace of what it said.
 #include "toolkit/core/driver.h"
 #include "toolkit/core/tk_core.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_table.h"
@@ -190,6 +191,8 @@ void show_banner(const QString& text, bool failed = false)
         banner_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         banner_icon->resize(banner_icon_size, banner_icon_size);
         banner->installEventFilter(new banner_clicks(banner));
+        // A screen reader reads it aloud as it shows.
+        tkqt::accessible_mark(banner, tkqt::face_kind::banner);
         task->frame->installEventFilter(new banner_follower(banner));
     }
     banner_style(failed);

@@ -1,6 +1,7 @@
 // The task window: the main window with its menu bar, whose client area
 // is the document area that holds the framed windows.
 #include "toolkit/core/tk_core.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"
 #include "toolkit/qt/window_table.h"
@@ -33,6 +34,10 @@ win_id create_task_window(event_handler eh, const tk_config& config, bool fill_s
     client->setAttribute(Qt::WA_OpaquePaintEvent);
     client->setMouseTracking(true);
     client->setFocusPolicy(Qt::ClickFocus);
+    // A screen reader finds the task window's client, and all that is in
+    // it, under the document area.
+    accessible_mark(mdi, face_kind::area);
+    accessible_mark(client, face_kind::client);
     w->client = client;
     w->frame = main;
     build_menu_bar(*main->menuBar(), *w, config.menu_bar_id);

@@ -1,7 +1,11 @@
 // The look and the interaction of a text-edit object's widget.
 #include "toolkit/qt/te_record.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
+
+#include <algorithm>
 #include <QTextDocument>
 
 namespace tkqt {
@@ -40,6 +44,20 @@ void te_style(QPlainTextEdit& edit, std::uint32_t attrs)
         edit.setFocusPolicy(Qt::NoFocus);
         edit.setContextMenuPolicy(Qt::NoContextMenu);
     }
+}
+
+void te_mark_focus(QPlainTextEdit& edit)
+{
+    // Two pixels of the selection's navy over the sunken edge: as plain on
+    // the white of a document as on the grey around it.
+    QPainter painter(&edit);
+    const int width = std::max(2, edit.frameWidth());
+    QPen pen(QColor(0x00, 0x00, 0x80), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = width / 2.0;
+    painter.drawRect(QRectF(edit.rect()).adjusted(half, half, -half, -half));
 }
 
 } // namespace tkqt

@@ -7,6 +7,7 @@
 #include "toolkit/tk_types.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QRectF>
@@ -116,6 +117,9 @@ std::int32_t te_rows(const te_record& rec);
 
 // ---- The widget (te_editor.cpp) ---------------------------------------
 
+// Draws the mark of the keyboard focus around the object's text.
+void te_mark_focus(QPlainTextEdit& edit);
+
 // The editor with a little air between its frame and the first column of
 // text, as text boxes of the time had; the margin is outside the view, so
 // origins and widths of the text are unchanged by it.
@@ -142,6 +146,8 @@ protected:
         const bool used = QPlainTextEdit::event(ev);
         if (ev->type() == QEvent::Resize || ev->type() == QEvent::FontChange)
             te_keep_whole(te_);
+        if (ev->type() == QEvent::Paint && hasFocus())
+            te_mark_focus(*this);
         te_notify(te_);
         return used;
     }
@@ -157,6 +163,17 @@ protected:
             ev->accept();
         else
             QPlainTextEdit::wheelEvent(ev);
+    }
+    // The mark of the focus runs over the frame: it comes and goes with it.
+    void focusInEvent(QFocusEvent* ev) override
+    {
+        QPlainTextEdit::focusInEvent(ev);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* ev) override
+    {
+        QPlainTextEdit::focusOutEvent(ev);
+        update();
     }
     bool viewportEvent(QEvent* ev) override
     {

@@ -34,30 +34,60 @@
 #include <filesystem>
 #include <map>
 
-tk_accessible_info tk_test_accessible(win_id win)
+namespace {
+
+tk_accessible_info told_of(QAccessibleInterface* face, int depth)
 {
     tk_accessible_info info;
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(tkqt::client_widget(win));
-    if (face == nullptr)
-        return info;
     static const std::map<QAccessible::Role, const char*> roles = {
-        {QAccessible::Button, "button"},         {QAccessible::List, "list"},
-        {QAccessible::ComboBox, "combo box"},    {QAccessible::ScrollBar, "scroll bar"},
-        {QAccessible::EditableText, "text"},     {QAccessible::StaticText, "text"},
-        {QAccessible::Client, "client"},
+        {QAccessible::Button, "button"},         {QAccessible::CheckBox, "check box"},
+        {QAccessible::ToolBar, "tool bar"},      {QAccessible::Graphic, "image"},
+        {QAccessible::StaticText, "label"},      {QAccessible::EditableText, "text"},
+        {QAccessible::List, "list"},             {QAccessible::ComboBox, "combo box"},
+        {QAccessible::ScrollBar, "scroll bar"},  {QAccessible::Notification, "notification"},
+        {QAccessible::Client, "client"},         {QAccessible::LayeredPane, "layered pane"},
+        {QAccessible::Window, "window"},         {QAccessible::Dialog, "dialog"},
+        {QAccessible::Application, "application"},
     };
     const auto known = roles.find(face->role());
     info.role = known != roles.end() ? known->second : std::to_string(static_cast<int>(face->role()));
     info.name = face->text(QAccessible::Name).toStdString();
-    // A list button's name is its current item; what it chooses is in the
-    // label that names it.
-    if (face->role() == QAccessible::ComboBox) {
-        const auto labels = face->relations(QAccessible::Label);
-        if (!labels.isEmpty())
-            info.name = labels.front().first->text(QAccessible::Name).toStdString();
-    }
     info.description = face->text(QAccessible::Description).toStdString();
+    if (QAccessibleTextInterface* text = face->textInterface())
+        info.value = text->text(0, text->characterCount()).toStdString();
+    if (QAccessibleActionInterface* act = face->actionInterface())
+        for (const QString& a : act->actionNames())
+            info.actions.push_back(a.toStdString());
+    const QAccessible::State state = face->state();
+    info.checked = state.checked;
+    info.focused = state.focused;
+    info.shown = !state.invisible;
+    info.depth = depth;
     return info;
+}
+
+void walk_tree(QAccessibleInterface* face, int depth, std::vector<tk_accessible_info>& out)
+{
+    if (face == nullptr || !face->isValid())
+        return;
+    out.push_back(told_of(face, depth));
+    for (int i = 0; i < face->childCount(); ++i)
+        walk_tree(face->child(i), depth + 1, out);
+}
+
+} // namespace
+
+tk_accessible_info tk_test_accessible(win_id win)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(tkqt::client_widget(win));
+    return face != nullptr ? told_of(face, 0) : tk_accessible_info{};
+}
+
+std::vector<tk_accessible_info> tk_test_accessible_tree()
+{
+    std::vector<tk_accessible_info> nodes;
+    walk_tree(QAccessible::queryAccessibleInterface(qApp), 0, nodes);
+    return nodes;
 }
 
 std::string tk_test_tooltip(win_id win)
@@ -91,8 +121,8 @@ std::vector<tk_menu_item> tk_test_menu_open(win_id win, std::int16_t tag)
     emit menu->aboutToShow();
     for (const QAction* action : menu->actions())
         if (action->isVisible())
-            items.push_back(
-                {action->isSeparator() ? std::string("-") : action->text().toStdString(), action->isChecked()});
+            items.push_back({action->isSeparator() ? std::string("-") : action->text().toStdString(),
+                             action->isChecked(), action->shortcut().toString(QKeySequence::NativeText).toStdString()});
     return items;
 }
 

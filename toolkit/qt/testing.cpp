@@ -378,3 +378,14 @@ void tk_test_type(const char* keys)
         target = tkqt::client_widget(tkqt::task_window());
     press_keys(target, keys);
 }
+
+bool tk_test_accessible_do(win_id win, const char* action)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(tkqt::client_widget(win));
+    QAccessibleActionInterface* act = face != nullptr ? face->actionInterface() : nullptr;
+    const QString name = tkqt::text_of(action, -1);
+    if (act == nullptr || !act->actionNames().contains(name))
+        return false;
+    act->doAction(name);
+    return true;
+}

@@ -1,5 +1,6 @@
 // Document windows, dialogs and plain child windows: made, filled by the
 // caller, then announced with their E_CREATE.
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"
 #include "toolkit/qt/window_table.h"
@@ -68,6 +69,8 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
     QWidget* canvas = nullptr;
     if (framed) {
         canvas = make_canvas(nullptr);
+        // A screen reader reads its controls top to bottom, as they show.
+        accessible_mark(canvas, face_kind::client);
         auto* sub = new QMdiSubWindow(nullptr, frame_flags(flags));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWidget(canvas);

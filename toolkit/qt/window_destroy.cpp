@@ -3,6 +3,7 @@
 // are deleted once control is back in the event loop.
 #include "toolkit/core/driver.h"
 #include "toolkit/core/window_tree.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"
 #include "toolkit/qt/window_table.h"
@@ -20,6 +21,7 @@ void window_release(tkcore::window_node& node)
 {
     auto& w = static_cast<tkqt::window_rec&>(node);
     const win_id win = w.id;
+    tkqt::accessible_forget(win);
     if (tkqt::the_capture == win) {
         tkqt::the_capture = NULL_WIN;
         if (w.client != nullptr)
