@@ -103,6 +103,9 @@ TEST_F(AccessibleTest, PressOnNextStepsTheShowAndThePictureTellsTheNewSlide)
     tk_test_process_events();
     EXPECT_EQ(slide_index_get(), 1);
     EXPECT_FALSE(subtree("image", "Slide 2 of 14: the About box: maker, release and licence").empty());
+    const std::vector<tk_accessible_info> caption = subtree("label", "");
+    ASSERT_FALSE(caption.empty());
+    EXPECT_FALSE(caption.front().shown) << "a slide without caption lines has no caption to hear";
     go_to(9);
     const std::vector<tk_accessible_info> picture = subtree("image", "Slide 10 of 14: the collectors at the remote sites");
     ASSERT_FALSE(picture.empty());

@@ -217,12 +217,19 @@ public:
         : QAccessibleWidget(w, role), words_(words), text_(std::move(words))
     {
     }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? words_() : QAccessibleWidget::text(t); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? words_() : QAccessibleWidget::text(t);
+    }
+    QRect rect() const override { return shown_rect(widget()); }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = true;
         s.multiLine = words_().contains(QLatin1Char('\n'));
+        // A caption without words is put out of sight below its window.
+        if (shown_rect(widget()).isEmpty())
+            s.invisible = s.offscreen = true;
         return s;
     }
     // What it is made of inside (a text view, its bars) is its own business.
