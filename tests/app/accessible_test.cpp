@@ -61,8 +61,11 @@ std::string caption_of(int slide)
     for (int i = 0; i < 2; ++i) {
         char line[256];
         tk_string_load(CAPTION_FIRST_STRING + 2 * slide + i, line, sizeof line);
-        if (line[0] != '\0')
-            lines += (lines.empty() ? "" : "\n") + std::string(line);
+        if (line[0] == '\0')
+            continue;
+        if (!lines.empty())
+            lines += '\n';
+        lines += line;
     }
     return lines;
 }
@@ -182,10 +185,12 @@ TEST_F(AccessibleTest, AScreenReaderHearsEveryShownNodeNamedOrAsAPlace)
 {
     press(MAIN_BUTTON_INFO);
     // Nothing it can reach is a button, list or text without a name.
-    for (const auto& [role, name] : heard())
+    for (const auto& [role, name] : heard()) {
         if (role == "button" || role == "check box" || role == "combo box" || role == "text" || role == "image" ||
-            role == "tool bar" || role == "list")
+            role == "tool bar" || role == "list") {
             EXPECT_FALSE(name.empty()) << role;
+        }
+    }
 }
 
 } // namespace
