@@ -104,6 +104,7 @@ void tk_test_menu(win_id win, std::int16_t tag); // chooses a menu item
 struct tk_menu_item {
     std::string text;
     bool checked;
+    std::string keys; // its shortcut, as the menu shows it beside the text
 };
 std::vector<tk_menu_item> tk_test_menu_open(win_id win, std::int16_t tag);
 // Whether a menu or an opened list is up on the screen.

@@ -172,6 +172,19 @@ TEST_F(AccessibleTest, TheReviewsDialogNamesItsListAndButtons)
     EXPECT_EQ(inside, want);
 }
 
+TEST_F(AccessibleTest, MenuItemsAreNamedWithoutTheirKeysWhichAreTheirShortcuts)
+{
+    bool about = false;
+    for (const tk_menu_item& item : tk_test_menu_open(task, CMD_ABOUT)) {
+        EXPECT_EQ(item.text.find('\t'), std::string::npos) << item.text;
+        if (item.text == "About...") {
+            about = true;
+            EXPECT_EQ(item.keys, "F1");
+        }
+    }
+    EXPECT_TRUE(about);
+}
+
 TEST_F(AccessibleTest, ABannerIsANotificationOverTheTaskWindow)
 {
     tk_banner("Printed \"%s\" to %s", "Information", "somewhere.pdf");

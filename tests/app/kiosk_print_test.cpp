@@ -31,11 +31,12 @@ protected:
         print_limit_configure(0);
     }
 
+    // Each item's text and, after a tab, its keys, as the menu shows them.
     static std::vector<std::string> file_menu()
     {
         std::vector<std::string> texts;
         for (const tk_menu_item& item : tk_test_menu_open(tk_task_window(), CMD_EXIT))
-            texts.push_back(item.text);
+            texts.push_back(item.keys.empty() ? item.text : item.text + "\t" + item.keys);
         return texts;
     }
 };
