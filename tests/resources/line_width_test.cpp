@@ -141,6 +141,15 @@ TEST_F(line_width, the_feature_table_fits_in_courier_10_and_the_review_says_so)
         ASSERT_NE(text, nullptr) << "string " << id;
         EXPECT_GT(std::strlen(text), 0u) << "string " << id << " is not a row of the table";
         EXPECT_LE(width_in(FONT_FAMILY_COURIER, text), widest_line) << "string " << id << ": " << text;
+        // Its columns line up: each of the three products' cells starts at
+        // its own character, after blanks, in every row.
+        for (const std::size_t column : {24u, 40u, 56u}) {
+            const std::size_t n = std::strlen(text);
+            if (column >= n)
+                continue;
+            EXPECT_TRUE(text[column] != ' ' && text[column - 1] == ' ' && text[column - 2] == ' ')
+                << "string " << id << ": no cell starts at character " << column << " of \"" << text << "\"";
+        }
     }
     bool told = false;
     for (std::int32_t id = 2100; id < table_first && !told; ++id)
