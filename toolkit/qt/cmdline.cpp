@@ -174,19 +174,15 @@ void read_words(const QStringList& words)
         if (!parser.isSet(name))
             continue;
         std::int32_t value = 1;
-        if (o.kind == tk_option_kind::seconds) {
+        if (o.kind == tk_option_kind::seconds || o.kind == tk_option_kind::count) {
+            const bool seconds = o.kind == tk_option_kind::seconds;
+            const std::int32_t most = seconds ? TK_OPTION_MAX_SECONDS : TK_OPTION_MAX_COUNT;
             const QString text = parser.value(name);
-            value = whole_of(text, TK_OPTION_MAX_SECONDS);
+            value = whole_of(text, most);
             if (value < 0)
-                refuse_line("Bad value '" + text + "' for '--" + name + "': whole seconds from 0 to " +
-                            QString::number(TK_OPTION_MAX_SECONDS) + " are wanted.");
-        }
-        if (o.kind == tk_option_kind::count) {
-            const QString text = parser.value(name);
-            value = whole_of(text, TK_OPTION_MAX_COUNT);
-            if (value < 0)
-                refuse_line("Bad value '" + text + "' for '--" + name + "': a whole number from 0 to " +
-                            QString::number(TK_OPTION_MAX_COUNT) + " is wanted.");
+                refuse_line("Bad value '" + text + "' for '--" + name + "': " +
+                            (seconds ? "whole seconds from 0 to " : "a whole number from 0 to ") +
+                            QString::number(most) + (seconds ? " are wanted." : " is wanted."));
         }
         if (o.kind == tk_option_kind::choice) {
             const QString text = parser.value(name);
