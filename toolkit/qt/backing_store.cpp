@@ -70,10 +70,26 @@ QSize image_size(const QImage& image)
     return image.size() / image_scale(image);
 }
 
+tkcore::box box_of(const QRect& r)
+{
+    return tkcore::box{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+QRect rect_of(const tkcore::box& b)
+{
+    return QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
+}
+
+void dirty_all(window_rec& w)
+{
+    tkcore::region_clear(w.dirty);
+    tkcore::region_add(w.dirty, box_of(client_area(w)));
+}
+
 void show_drawn(window_rec& w, const QRect& area)
 {
     if (w.in_update)
-        w.drawn_in_update += area;
+        tkcore::region_add(w.drawn_in_update, box_of(area));
     else if (w.client != nullptr)
         w.client->update(area);
 }

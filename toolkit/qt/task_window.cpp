@@ -63,7 +63,7 @@ win_id create_task_window(event_handler eh, const tk_config& config, bool fill_s
     }
     w->sized = client->size();
     w->image = blank_image(backing_size(w->sized), backing_scale(client));
-    w->dirty = QRegion(client->rect());
+    dirty_all(*w);
     client->installEventFilter(events_filter());
     main->installEventFilter(events_filter());
     the_task = add_record(std::move(w));

@@ -93,7 +93,7 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
     w->client = canvas;
     w->sized = area.size();
     w->image = blank_image(backing_size(w->sized), backing_scale(canvas));
-    w->dirty = QRegion(QRect(QPoint(0, 0), area.size()));
+    dirty_all(*w);
     canvas->installEventFilter(events_filter());
     if (w->frame != canvas)
         w->frame->installEventFilter(events_filter());

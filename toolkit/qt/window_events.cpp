@@ -27,12 +27,12 @@ void on_paint(win_id id, QWidget* widget, const QPaintEvent* pe)
     // On a screen of another pixel ratio the window is drawn afresh.
     if (const int scale = backing_scale(widget); !w->image.isNull() && image_scale(w->image) != scale) {
         w->image = blank_image(image_size(w->image), scale);
-        w->dirty = QRegion(client_area(*w));
+        dirty_all(*w);
     }
-    if (!w->dirty.isEmpty() && !w->in_update && !w->dying) {
-        const QRect area = w->dirty.boundingRect();
-        w->dirty = QRegion();
-        w->drawn_in_update = QRegion();
+    if (!tkcore::region_empty(w->dirty) && !w->in_update && !w->dying) {
+        const QRect area = rect_of(tkcore::region_bounds(w->dirty));
+        tkcore::region_clear(w->dirty);
+        tkcore::region_clear(w->drawn_in_update);
         w->in_update = true;
         event ev{};
         ev.type = E_UPDATE;
@@ -43,9 +43,11 @@ void on_paint(win_id id, QWidget* widget, const QPaintEvent* pe)
             return;
         w->in_update = false;
         // What the handler drew beyond this paint's region shows next time.
-        const QRegion beyond = w->drawn_in_update.subtracted(pe->region());
-        if (!beyond.isEmpty())
-            widget->update(beyond);
+        for (const QRect& painted : pe->region())
+            tkcore::region_subtract(w->drawn_in_update, box_of(painted));
+        for (const tkcore::box& beyond : w->drawn_in_update.boxes)
+            widget->update(rect_of(beyond));
+        tkcore::region_clear(w->drawn_in_update);
     }
     QPainter painter(widget);
     const QRect drawn = pe->rect().intersected(QRect(QPoint(0, 0), image_size(w->image)));
@@ -100,7 +102,7 @@ void on_resize(win_id id, const QWidget* widget)
         }
         w->image = std::move(next);
     }
-    w->dirty = QRegion(client_area(*w));
+    dirty_all(*w);
     event ev{};
     ev.type = E_SIZE;
     ev.v.size.width = static_cast<std::int16_t>(widget->width());

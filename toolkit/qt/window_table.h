@@ -4,6 +4,7 @@
 // images to the neutral record of the core's window tree.
 #pragma once
 
+#include "toolkit/core/region.h"
 #include "toolkit/core/window_tree.h"
 #include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/tk_qt.h"
@@ -13,7 +14,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
-#include <QRegion>
 #include <QWidget>
 
 #include <map>
@@ -42,9 +42,9 @@ struct window_rec : tkcore::window_node {
     QFont qfont;
     pnt pen_pos{};
 
-    QRegion dirty;          // invalidated, waiting for its E_UPDATE
-    bool in_update = false; // its handler is drawing an E_UPDATE
-    QRegion drawn_in_update; // what it drew meanwhile, beyond the paint's region
+    tkcore::region dirty;           // invalidated, waiting for its E_UPDATE
+    bool in_update = false;         // its handler is drawing an E_UPDATE
+    tkcore::region drawn_in_update; // what it drew meanwhile, beyond the paint's region
     bool on_top = false;    // stays above the framed windows beside it
 
     std::map<std::int16_t, QPointer<QAction>> menu_items;
@@ -61,6 +61,12 @@ window_rec* checked_window(win_id win);
 
 // Calls the window's handler when its event mask lets the event through.
 using tkcore::deliver;
+
+// Qt's rectangles as the core's boxes and back.
+tkcore::box box_of(const QRect& r);
+QRect rect_of(const tkcore::box& b);
+// The whole client area waits for an E_UPDATE.
+void dirty_all(window_rec& w);
 
 // Shows what was drawn into `area` of the backing image (outside E_UPDATE,
 // where the paint that follows the handler shows it anyway).

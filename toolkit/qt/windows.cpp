@@ -131,7 +131,7 @@ void tk_win_invalidate(win_id win, const rect* area)
     const QRect r = area != nullptr ? tkqt::from_rect(*area).intersected(all) : all;
     if (r.isEmpty())
         return;
-    w->dirty += r;
+    tkcore::region_add(w->dirty, tkqt::box_of(r));
     if (w->client != nullptr)
         w->client->update(r);
 }
