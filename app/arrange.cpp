@@ -15,11 +15,6 @@
 
 namespace {
 
-// Cascade's base rectangle leaves room for the main toolbar at the top of
-// the task window and a margin on the other sides.
-constexpr int CASCADE_TOP = 70;
-constexpr int CASCADE_MARGIN = 10;
-
 // Where each document window and dialog belongs: the rectangle the user, an
 // arrangement or its opening gave its frame (`home`), and the one it was
 // given last to keep it inside a smaller task window (`placed`). A frame
@@ -213,8 +208,8 @@ void docs_cascade()
         rect t{};
         tk_win_client_rect(tk_task_window(), &t);
         const rect area = doc_arrange_area();
-        const int top = t.top + CASCADE_TOP;
-        const int left = t.left + CASCADE_MARGIN;
+        const int top = t.top + DOC_BASE_TOP;
+        const int left = t.left + DOC_BASE_SIDE;
         const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
         const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
         // Every window takes the base's size where the last one still fits
@@ -222,8 +217,8 @@ void docs_cascade()
         // alike.
         const frame_sides f = frame_of(docs.front());
         const auto n = static_cast<int>(docs.size());
-        const span h = cascade_span(left, t.right - CASCADE_MARGIN - left, dh, n, f.right, area.right, DOC_LEAST_WIDTH);
-        const span v = cascade_span(top, t.bottom - CASCADE_MARGIN - top, dv, n, f.bottom, area.bottom, DOC_LEAST_HEIGHT);
+        const span h = cascade_span(left, t.right - DOC_BASE_SIDE - left, dh, n, f.right, area.right, DOC_LEAST_WIDTH);
+        const span v = cascade_span(top, t.bottom - DOC_BASE_SIDE - top, dv, n, f.bottom, area.bottom, DOC_LEAST_HEIGHT);
         for (int k = 1; k <= n; ++k) {
             const win_id win = docs[static_cast<std::size_t>(k - 1)];
             const int y = top + k * v.step;

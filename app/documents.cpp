@@ -50,10 +50,8 @@ constexpr std::uint32_t DOC_TEXT_ATTRS =
     TE_READONLY | TE_NO_WRAP | TE_BORDER | TE_TRANSPARENT | TE_SELECTABLE;
 constexpr int LINE_BUFFER = TK_RES_LINE_BUFFER;
 
-// The first document window leaves room for the main toolbar above it and
-// a margin on the other sides of the task window.
-constexpr int PLACE_TOP = 70;
-constexpr int PLACE_SIDE = 10;
+// The first document window leaves more room at the foot of the task
+// window than Cascade does.
 constexpr int PLACE_BOTTOM = 50;
 
 // By item position of the two lists of the document toolbar.
@@ -215,8 +213,8 @@ rect doc_place()
     const win_id task = tk_task_window();
     rect r{};
     tk_win_client_rect(task, &r);
-    const rect first{controls_px(r.top + PLACE_TOP), controls_px(r.left + PLACE_SIDE),
-                     controls_px(r.bottom - PLACE_BOTTOM), controls_px(r.right - PLACE_SIDE)};
+    const rect first{controls_px(r.top + DOC_BASE_TOP), controls_px(r.left + DOC_BASE_SIDE),
+                     controls_px(r.bottom - PLACE_BOTTOM), controls_px(r.right - DOC_BASE_SIDE)};
     const win_id last = entry_of(last_doc).window;
     if (last == NULL_WIN || !tk_win_is_valid(last))
         return first;

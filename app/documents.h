@@ -91,6 +91,11 @@ rect doc_arrange_area();
 // toolbar whole beside a few lines of text; placement shrinks none below it.
 inline constexpr int DOC_LEAST_WIDTH = 300;
 inline constexpr int DOC_LEAST_HEIGHT = 140;
+// Where the first document window opens and Cascade starts, inside the
+// task window's client area: room for the main toolbar at the top and a
+// margin on the other sides (the first window leaves more at the foot).
+inline constexpr int DOC_BASE_TOP = 70;
+inline constexpr int DOC_BASE_SIDE = 10;
 // Moves document window `win` to client rectangle `r` (task window
 // coordinates); the size event of the move passes without the relayout of
 // a resize, as a window's first one does, for the caller lays it out.
