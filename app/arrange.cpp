@@ -149,7 +149,7 @@ void arrange_place(win_id win, const rect& r)
 // corner is (x, y).
 void tile_place(win_id win, int x, int y, int cell_w, int cell_h)
 {
-    const frame_sides f = frame_of(win);
+    const frame_sides f = frame_sides_of(win);
     arrange_place(win, rect{controls_px(y + f.top), controls_px(x + f.left), controls_px(y + cell_h - f.bottom),
                             controls_px(x + cell_w - f.right)});
 }
@@ -215,7 +215,7 @@ void docs_cascade()
         // Every window takes the base's size where the last one still fits
         // the arrangement area, as a desktop's cascade does; all frames are
         // alike.
-        const frame_sides f = frame_of(docs.front());
+        const frame_sides f = frame_sides_of(docs.front());
         const auto n = static_cast<int>(docs.size());
         const span h = cascade_span(left, t.right - DOC_BASE_SIDE - left, dh, n, f.right, area.right, DOC_LEAST_WIDTH);
         const span v = cascade_span(top, t.bottom - DOC_BASE_SIDE - top, dv, n, f.bottom, area.bottom, DOC_LEAST_HEIGHT);
@@ -248,7 +248,7 @@ void docs_keep_inside()
         rect outer{};
         tk_win_outer_rect(win, &outer);
         keep_record& keep = keep_of(win, outer);
-        const frame_sides f = frame_of(win);
+        const frame_sides f = frame_sides_of(win);
         rect want = keep_fit(keep.home, area, f, type == W_DOC);
         if (type == W_DOC && !same_rect(want, keep.home))
             want = keep_apart(want, taken, f);

@@ -222,7 +222,7 @@ rect doc_place()
     rect own{};
     tk_win_client_rect(last, &own);
     const rect t = rect_translate(last, task, own);
-    const frame_sides frame = frame_of(last);
+    const frame_sides frame = frame_sides_of(last);
     const auto dh = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_H));
     const auto dv = static_cast<int>(tk_attr_get(NULL_WIN, ATTR_CASCADE_V));
     const rect area = doc_arrange_area();

@@ -20,7 +20,7 @@ struct frame_sides {
     int right;
 };
 
-inline frame_sides frame_of(win_id win)
+inline frame_sides frame_sides_of(win_id win)
 {
     rect client{};
     tk_win_client_rect(win, &client);
