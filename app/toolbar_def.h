@@ -3,6 +3,7 @@
 
 #include "toolbar/toolbar.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -41,19 +42,18 @@ inline constexpr std::array<const char*, 9> doc_toolbar_def = {
     "LISTBUTTON=114,\"Helvetica;Times;Courier\"",
 };
 
-// The longest entry either list holds, terminator included.
-inline constexpr std::size_t APP_TOOLBAR_ENTRY_MAX = 48;
-
 template <std::size_t N>
-constexpr bool app_toolbar_def_fits(const std::array<const char*, N>& def)
+constexpr std::size_t app_toolbar_longest_entry(const std::array<const char*, N>& def)
 {
+    std::size_t longest = 0;
     for (const char* entry : def)
-        if (std::char_traits<char>::length(entry) >= APP_TOOLBAR_ENTRY_MAX)
-            return false;
-    return N <= TOOLBAR_DEF_MAX;
+        longest = std::max(longest, std::char_traits<char>::length(entry));
+    return longest;
 }
-static_assert(app_toolbar_def_fits(main_toolbar_def));
-static_assert(app_toolbar_def_fits(doc_toolbar_def));
+// Room for the longest entry either list holds, terminator included.
+inline constexpr std::size_t APP_TOOLBAR_ENTRY_MAX =
+    std::max(app_toolbar_longest_entry(main_toolbar_def), app_toolbar_longest_entry(doc_toolbar_def)) + 1;
+static_assert(main_toolbar_def.size() <= TOOLBAR_DEF_MAX && doc_toolbar_def.size() <= TOOLBAR_DEF_MAX);
 
 // The toolbar scans its list in place, so each creation gets a writable copy
 // that lives for the creation call, on the stack: making a toolbar needs no

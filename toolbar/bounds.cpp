@@ -21,7 +21,7 @@ bool toolbar_get_bounded(std::int16_t count, prop_list props, const char* name,
     std::int16_t value = 0;
     if (!XVTCM_get_prop_short(count, props, name, &value))
         return false;
-    char entry[48];
+    char entry[TOOLBAR_NOTE_ENTRY_MAX];
     std::snprintf(entry, sizeof entry, "%.20s=%d", name, value);
     *out = toolbar_bound(report ? entry : nullptr, value, lo, hi);
     return true;

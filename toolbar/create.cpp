@@ -33,7 +33,7 @@ rect toolbar_strip(pnt corner, bool vertical, std::int16_t height, std::int16_t 
 // entry.
 void toolbar_bound_pair(const char* format, pnt* p, std::int16_t lo, std::int16_t hi)
 {
-    char entry[48];
+    char entry[TOOLBAR_NOTE_ENTRY_MAX];
     std::snprintf(entry, sizeof entry, format, p->h, p->v);
     const std::int16_t h = p->h;
     p->h = toolbar_bound(entry, p->h, lo, hi);

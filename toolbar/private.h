@@ -43,6 +43,11 @@ extern win_id task_toolbar;
 // far edge, toolbar.h), and no bar is thicker than 256.
 inline constexpr std::int16_t TOOLBAR_THICKNESS_MAX = 256;
 
+// A definition entry written out again from its values (NAME=value,
+// POS=h,v) to be named in a note: a name cut to 20 characters and two
+// 16-bit numbers fit.
+inline constexpr std::size_t TOOLBAR_NOTE_ENTRY_MAX = 48;
+
 // `value` cut into [lo, hi]. A cut is reported in the note box, naming the
 // definition entry that gave the value, unless `entry` is null.
 std::int16_t toolbar_bound(const char* entry, std::int16_t value, std::int16_t lo,
