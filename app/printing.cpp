@@ -434,11 +434,15 @@ std::vector<print_page> doc_print_pages(const std::vector<print_line>& lines, in
     return pages;
 }
 
-void doc_print_lines(win_id page, const rect& /*band*/, const print_layout& layout, int first_string, int count)
+void doc_print_lines(win_id page, const rect& band, const print_layout& layout, int first_string, int count)
 {
     char line[LINE_BUFFER];
     for (int k = 0; k < count; ++k) {
         const int y = layout.first_baseline + k * layout.line_height;
+        if (y + layout.descent <= band.top)
+            continue;
+        if (y - layout.ascent >= band.bottom)
+            break;
         tk_draw_text(page, PRINT_LEFT, static_cast<std::int16_t>(y), tk_string_load(first_string + k, line, sizeof line));
     }
 }

@@ -122,6 +122,6 @@ struct print_page {
 // them.
 std::vector<print_page> doc_print_pages(const std::vector<print_line>& lines, int per_page);
 // Draws `count` lines from string `first_string` on into print window
-// `page`, the first on the layout's first baseline, for one band of the
-// page.
+// `page`, the first on the layout's first baseline: of them, the lines
+// that reach into `band`, the part of the page being printed.
 void doc_print_lines(win_id page, const rect& band, const print_layout& layout, int first_string, int count);

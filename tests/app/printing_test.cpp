@@ -4,6 +4,8 @@
 #include "app/printing.h"
 #include "printout_check.h"
 #include "tests/pdf_tools.h"
+#include "tests/toolkit/draw_fixture.h"
+#include "resources/ids.h"
 #include "toolkit/tk_draw.h"
 #include "toolkit/tk_print.h"
 
@@ -72,6 +74,54 @@ TEST(PrintLayout, WholeLinesFitBetweenHeaderAndFooter)
     for (const auto& c : cases)
         EXPECT_EQ(doc_print_lines_per_page(c.page, c.height), c.lines)
             << c.page << " high, lines of " << c.height;
+}
+
+// A page printed in bands gets, in each band, the lines that reach into
+// it and no others: three lines of text drawn into a plain window, which
+// clips nothing, with a gap of a line's height between them.
+using PrintBandTest = DrawFixture;
+
+TEST_F(PrintBandTest, EachBandDrawsTheLinesThatReachIntoIt)
+{
+    const font_metrics m = tk_font_metrics(win);
+    const int tall = m.ascent + m.descent;
+    print_layout layout{};
+    layout.ascent = m.ascent;
+    layout.descent = m.descent;
+    layout.line_height = 2 * tall;
+    layout.first_baseline = m.ascent + 2;
+    ASSERT_LT(layout.first_baseline + 2 * layout.line_height + m.descent, height);
+    const auto baseline = [&](int k) { return layout.first_baseline + k * layout.line_height; };
+    // Halfway between the foot of line k and the top of line k + 1.
+    const auto gap = [&](int k) { return baseline(k) + m.descent + tall / 2; };
+    const auto inked = [&](const tk_image& image, int k) {
+        for (int y = baseline(k) - m.ascent; y < baseline(k) + m.descent; ++y)
+            for (int x = 0; x < width; ++x)
+                if (image.at(x, y) != paper)
+                    return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        int top, bottom;
+        bool lines[3];
+    } cases[] = {
+        {"the whole page", 0, height, {true, true, true}},
+        {"the first band", 0, gap(0), {true, false, false}},
+        {"a middle band", gap(0), gap(1), {false, true, false}},
+        {"the last band", gap(1), height, {false, false, true}},
+        {"a band through a line", baseline(1) - 1, baseline(1), {false, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tk_clear(win, COLOR_WHITE);
+        rect band{};
+        tk_rect_set(&band, 0, static_cast<std::int16_t>(c.top), width, static_cast<std::int16_t>(c.bottom));
+        doc_print_lines(win, band, layout, ID_STRING_INFO_FIRST + 2, 3);
+        const tk_image image = grab();
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(inked(image, k), c.lines[k]) << "line " << k;
+    }
 }
 
 // Lines by kind: '.' text, ' ' empty, 'H' a heading.
