@@ -31,7 +31,9 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include <unistd.h>
 
@@ -550,21 +552,32 @@ bool bench_scaled_steps(int runs)
     return true;
 }
 
-bool bench_in_process(int runs, int cycles)
+bool bench_in_process(int runs, int cycles, const std::string& only)
 {
     QTemporaryDir home;
     if (!open_both(platform_asked(), home))
         return false;
 
-    slide_steps(3);
-    document_opens(runs);
-    long_documents(runs, false);
-    long_documents(runs, true);
-    font_and_resize(runs);
-    find_and_wrap(runs);
-    printing(std::max(3, runs / 6), home.path());
-    handout_printing(std::max(3, runs / 6), home.path());
-    arrangements(runs);
-    document_cycles(cycles);
-    return true;
+    const QString folder = home.path();
+    const std::array<std::pair<const char*, std::function<void()>>, 9> measures = {{
+        {"steps", [] { slide_steps(3); }},
+        {"opens", [&] { document_opens(runs); }},
+        {"long", [&] {
+             long_documents(runs, false);
+             long_documents(runs, true);
+         }},
+        {"font", [&] { font_and_resize(runs); }},
+        {"find", [&] { find_and_wrap(runs); }},
+        {"print", [&] { printing(std::max(3, runs / 6), folder); }},
+        {"handout", [&] { handout_printing(std::max(3, runs / 6), folder); }},
+        {"arrange", [&] { arrangements(runs); }},
+        {"cycles", [&] { document_cycles(cycles); }},
+    }};
+    bool found = only.empty();
+    for (const auto& [name, measure] : measures)
+        if (only.empty() || only == name) {
+            measure();
+            found = true;
+        }
+    return found;
 }

@@ -1,6 +1,7 @@
-// tav3demo_bench [--runs N] [--cycles N] [--startup-only]
+// tav3demo_bench [--runs N] [--cycles N] [--startup-only | --only MEASURE]
 //   measures on the platform QT_QPA_PLATFORM names (offscreen unless set)
-//   and prints one row per figure; the scaled slide steps run last, in a
+//   and prints one row per figure (--only: one in-process measure, no
+//   start-up, e.g. under callgrind); the scaled slide steps run last, in a
 //   process of their own (tav3demo_bench --scaled-steps --runs N);
 // tav3demo_bench --table OFFSCREEN_ROWS X11_ROWS
 //   puts the rows of two such runs into the README's table.
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     int cycles = 1000;
     bool startup_only = false;
     bool scaled_only = false;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
@@ -55,9 +57,11 @@ int main(int argc, char** argv)
             startup_only = true;
         else if (std::strcmp(argv[i], "--scaled-steps") == 0)
             scaled_only = true;
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            only = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--cycles N] [--startup-only | --scaled-steps]\n"
+                         "usage: %s [--runs N] [--cycles N] [--startup-only | --scaled-steps | --only MEASURE]\n"
                          "       %s --table OFFSCREEN_ROWS X11_ROWS\n",
                          argv[0], argv[0]);
             return 2;
@@ -67,9 +71,11 @@ int main(int argc, char** argv)
     if (scaled_only)
         return bench_scaled_steps(runs) ? 0 : 1;
     std::printf("#platform|%s\n", std::getenv("QT_QPA_PLATFORM"));
+    if (!only.empty())
+        return bench_in_process(runs, cycles, only) ? 0 : 1;
     if (!bench_startup(runs))
         return 1;
     if (startup_only)
         return 0;
-    return bench_in_process(runs, cycles) && scaled_steps_apart(runs) ? 0 : 1;
+    return bench_in_process(runs, cycles, {}) && scaled_steps_apart(runs) ? 0 : 1;
 }
