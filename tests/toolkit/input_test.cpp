@@ -164,15 +164,20 @@ TEST_F(InputTest, FrontIsTheDocumentWindowRaisedLast)
 
 // Raising a list of windows at once stacks them as raising each in turn
 // does, whatever stacking they start from; a window kept on top stays above.
+// A control in the list (one inside the first window) is stacked elsewhere
+// and leaves the windows' stacking as it is.
 TEST_F(InputTest, RaisingAListStacksAsRaisingEachInTurn)
 {
     struct stacking_case {
         std::vector<int> before; // raised one by one first
         std::vector<int> order;
+        int control_at = -1; // where the control is listed, if it is
     };
     const stacking_case cases[] = {
-        {{}, {0, 1, 2, 3}}, {{}, {2, 3, 0, 1}}, {{1}, {0, 1, 2, 3}}, {{}, {1, 3}},
-        {{3, 2, 1, 0}, {0, 1}}, {{}, {3, 1, 3}}, {{2}, {}},
+        {{}, {0, 1, 2, 3}},       {{}, {2, 3, 0, 1}},          {{1}, {0, 1, 2, 3}},
+        {{}, {1, 3}},             {{3, 2, 1, 0}, {0, 1}},      {{}, {3, 1, 3}},
+        {{2}, {}},                {{}, {0, 1, 2, 3}, 4},       {{0, 1, 2, 3}, {0, 1, 2, 3}, 4},
+        {{0, 1, 2, 3}, {0, 1, 2, 3}, 0}, {{0, 2, 1, 3}, {0, 1, 2, 3}, 2}, {{}, {}, 0},
     };
     // The windows from the front back, by number; the one kept on top is
     // in front of them all.
@@ -199,6 +204,12 @@ TEST_F(InputTest, RaisingAListStacksAsRaisingEachInTurn)
         std::vector<win_id> wins;
         for (const int k : c.order)
             wins.push_back(docs[static_cast<std::size_t>(k)]);
+        if (c.control_at >= 0) {
+            const rect r{2, 2, 12, 30};
+            const win_id control = tk_ctl_create(WC_HSCROLL, &r, "", docs[0], 0, 0, 40);
+            EXPECT_NE(control, NULL_WIN);
+            wins.insert(wins.begin() + c.control_at, control);
+        }
         if (at_once)
             tk_win_raise_in_order(wins.data(), static_cast<int>(wins.size()));
         else
@@ -208,7 +219,8 @@ TEST_F(InputTest, RaisingAListStacksAsRaisingEachInTurn)
     };
     for (const stacking_case& c : cases) {
         const std::vector<int> each = run(c, false);
-        EXPECT_EQ(run(c, true), each) << "raised " << c.order.size() << " after " << c.before.size();
+        EXPECT_EQ(run(c, true), each) << "raised " << c.order.size() << " after " << c.before.size()
+                                      << ", control at " << c.control_at;
     }
 }
 

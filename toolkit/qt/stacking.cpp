@@ -77,28 +77,43 @@ QMdiSubWindow* mdi_frame(const window_rec& w)
     return tkqt::the_mdi != nullptr ? qobject_cast<QMdiSubWindow*>(w.frame.data()) : nullptr;
 }
 
-// How many of the first windows of `order` need no raise: those that, in
-// this order, already stand at the top of their parent's stacking once the
-// rest are raised above them. Windows kept on top do not count, as they
-// come back above all the others; a minimised window, and the last one to
-// be activated, always go through a raise.
-std::size_t already_stacked(const std::vector<window_rec*>& order, std::size_t activate)
+// Which windows of `order` need a raise. In the stacking of the window to
+// be activated (the last framed one, else the first), the first ones need
+// none that, in this order, already stand at its top once the rest are
+// raised above them. Windows kept on top do not count, as they come back
+// above all the others; a minimised window, and the one to be activated,
+// always go through a raise. A window stacked elsewhere (a control inside
+// a document window, say) is raised as listed: its raise leaves this
+// stacking as it is.
+std::vector<bool> needs_raise(const std::vector<window_rec*>& order, std::size_t activate)
 {
-    const win_id parent = order.front()->parent;
-    QWidget* holder = order.front()->frame->parentWidget();
-    std::size_t most = std::min(activate, order.size());
+    std::vector<bool> raise(order.size(), true);
+    const window_rec& lead = *order[activate < order.size() ? activate : 0];
+    QWidget* holder = lead.frame->parentWidget();
+    if (holder == nullptr)
+        return raise;
+    // The windows of that stacking by their place in `order`; up to `most`
+    // of the first of them may be left alone.
+    std::vector<std::size_t> mine;
+    std::size_t most = order.size();
     for (std::size_t i = 0; i < order.size(); ++i) {
         const window_rec& w = *order[i];
-        if (w.parent != parent || w.frame->parentWidget() != holder || holder == nullptr)
-            return 0;
-        if (const QMdiSubWindow* sub = mdi_frame(w); sub != nullptr && sub->isMinimized())
-            most = std::min(most, i);
+        if (w.frame->parentWidget() != holder)
+            continue;
+        if (w.parent != lead.parent)
+            return raise;
+        const QMdiSubWindow* sub = mdi_frame(w);
+        if (i == activate || (sub != nullptr && sub->isMinimized()))
+            most = std::min(most, mine.size());
+        mine.push_back(i);
     }
+    most = std::min(most, mine.size());
+
     std::vector<const QWidget*> on_top;
-    for (const win_id id : tkcore::window_children(parent))
+    for (const win_id id : tkcore::window_children(lead.parent))
         if (const window_rec* w = find_window(id); w->on_top && w->frame != nullptr)
             on_top.push_back(w->frame);
-    // The parent's stacking from the top down.
+    // The stacking from the top down.
     std::vector<const QWidget*> stack;
     const QObjectList& kids = holder->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
@@ -106,22 +121,27 @@ std::size_t already_stacked(const std::vector<window_rec*>& order, std::size_t a
             widget != nullptr && std::find(on_top.begin(), on_top.end(), widget) == on_top.end())
             stack.push_back(widget);
 
+    const auto frame_at = [&](std::size_t k) -> const QWidget* { return order[mine[k]]->frame; };
     for (std::size_t keep = most; keep > 0; --keep) {
-        // With order[keep..] raised, order[keep - 1] down to order[0] must
-        // be the top of what is left.
-        std::size_t next = keep; // order[next - 1] is looked for next
+        // With mine[keep..] raised, mine[keep - 1] down to mine[0] must be
+        // the top of what is left.
+        std::size_t next = keep; // mine[next - 1] is looked for next
         for (const QWidget* widget : stack) {
-            const auto raised = std::find_if(order.begin() + static_cast<std::ptrdiff_t>(keep), order.end(),
-                                             [&](const window_rec* w) { return w->frame == widget; });
-            if (raised != order.end())
+            bool raised = false;
+            for (std::size_t k = keep; k < mine.size() && !raised; ++k)
+                raised = frame_at(k) == widget;
+            if (raised)
                 continue;
-            if (order[next - 1]->frame != widget)
+            if (frame_at(next - 1) != widget)
                 break;
-            if (--next == 0)
-                return keep;
+            if (--next == 0) {
+                for (std::size_t k = 0; k < keep; ++k)
+                    raise[mine[k]] = false;
+                return raise;
+            }
         }
     }
-    return 0;
+    return raise;
 }
 
 } // namespace
@@ -144,8 +164,11 @@ void tk_win_raise_in_order(const win_id* wins, int count)
         if (mdi_frame(*order[i]) != nullptr)
             activate = i;
 
+    const std::vector<bool> raise = needs_raise(order, activate);
     tkqt::restack_held = true;
-    for (std::size_t i = already_stacked(order, activate); i < order.size(); ++i) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!raise[i])
+            continue;
         window_rec& w = *order[i];
         if (QMdiSubWindow* sub = mdi_frame(w); sub != nullptr) {
             if (sub->isMinimized())

@@ -307,6 +307,14 @@ void tk_te_home(te_id te)
     te_record* rec = te_find(te);
     if (!rec)
         return;
+    // Moving the cursor makes Qt find its place in the layout again, which
+    // Cascade and Tile would pay for every window that is home already.
+    const QTextCursor cursor = rec->edit->textCursor();
+    if (cursor.position() == 0 && !cursor.hasSelection() && rec->edit->verticalScrollBar()->value() == 0 &&
+        rec->edit->horizontalScrollBar()->value() == 0) {
+        te_notify(te);
+        return;
+    }
     te_change(te, *rec, [&] {
         rec->edit->moveCursor(QTextCursor::Start);
         rec->edit->verticalScrollBar()->setValue(0);
