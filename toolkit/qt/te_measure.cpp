@@ -1,54 +1,24 @@
 // The measures of a text-edit object's text and view: the widest line,
 // the horizontal range it holds the widget to, lines and origins.
+#include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/te_record.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QScrollBar>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <array>
+#include <cassert>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace tkqt {
 
 namespace {
-
-// The advances of the characters from 0x20 to 0xFF in one font, each asked
-// of the font only when a text first holds it: a text uses a few dozen of
-// them, and asking for one the font lacks looks through the fallback faces.
-class advance_table {
-public:
-    explicit advance_table(const QFont& font) : metrics_(font) { known_.fill(-1); }
-    double operator[](char16_t c)
-    {
-        if (known_[c] < 0)
-            known_[c] = metrics_.horizontalAdvance(QChar(c));
-        return known_[c];
-    }
-
-private:
-    QFontMetricsF metrics_;
-    std::array<double, 256> known_{};
-};
-
-// A line's width as the sum of its characters' own advances, or -1 for a
-// line with a tab or a control character, whose width only a layout tells.
-double advance_sum(const QString& text, advance_table& advance)
-{
-    double width = 0;
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c > 0xFF)
-            return -1;
-        width += advance[c];
-    }
-    return width;
-}
 
 // Marks the object as being measured for as long as it lives: laying a line
 // out changes the widget's range, whose handler would otherwise measure the
@@ -64,66 +34,88 @@ private:
     te_record& rec_;
 };
 
-} // namespace
+// A character of the program's text as the font sets it. A control, a tab,
+// a soft hyphen (shown only where a line breaks) and a character the font
+// lacks (set in another face) take a layout.
+tkcore::char_width width_of(const QFontMetricsF& metrics, unsigned char byte)
+{
+    const char c = static_cast<char>(byte);
+    const QString text = text_of(&c, 1);
+    if (text.size() != 1)
+        return {};
+    const QChar ch = text.front();
+    if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format || !metrics.inFont(ch))
+        return {};
+    return {metrics.horizontalAdvance(ch), std::max(0.0, -metrics.rightBearing(ch))};
+}
 
-namespace {
+// A font with kerning pairs or glyph substitutions may set a line narrower
+// or wider than its sum, by a few pixels (at most 2, 1.4%, on the
+// program's texts in such faces): its sums leave 3% and 3 pixels of slack.
+// A font with neither sets every line at its sum.
+tkcore::sum_slack slack_of(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const char* table : {"kern", "GPOS", "GSUB", "morx", "mort", "kerx"})
+        if (!raw.fontTable(table).isEmpty())
+            return {0.03, 3};
+    return {};
+}
+
+double paragraph_sum(te_record& rec, const QString& text)
+{
+    const QByteArray bytes = bytes_of(text);
+    return tkcore::line_sum(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), rec.widths);
+}
 
 // The widget lays out only the lines it has shown, and sizes its horizontal
 // range by the widest line it has ever laid out, in any font: the object
-// measures its whole text itself, once after each change, and holds the
-// widget's range to that.
-//
-// Laying out every line to find the widest costs several times the fill of
-// a long text. Each line is first sized by the sum of its characters' own
-// advances, which kerning and rounding move from its laid-out width by a
-// few pixels (at most 2, 1.4%, on the program's texts); lines are laid out
-// widest sum first, until a sum with 3% and 3 pixels to spare falls short
-// of the widest width laid out: no line after it can be wider. A line of
-// the same text as one laid out before has its width already.
+// finds its whole text's widest line itself, once after each change, from
+// the paragraphs' sums, and holds the widget's range to that.
 int measure_extent(te_record& rec)
 {
     QTextDocument* doc = rec.edit->document();
+    const double margins = 2 * doc->documentMargin();
     // An empty text is as wide as its margins, whatever its font.
     if (doc->isEmpty() || (rec.wrap && rec.kept.empty()))
-        return static_cast<int>(std::ceil(2 * doc->documentMargin()));
+        return static_cast<int>(std::ceil(margins));
+    assert(rec.sums.size() == static_cast<std::size_t>(doc->blockCount()));
     const measuring guard(rec);
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
-    advance_table advance(doc->defaultFont());
-
-    struct line_sum {
-        double sum; // -1: only a layout tells, so it goes first
-        QTextBlock block;
-        QString text;
+    // Wrapped paragraphs fit the object's width: only those kept whole can
+    // be wider.
+    std::vector<double> kept_sums;
+    if (rec.wrap)
+        for (const int p : rec.kept)
+            kept_sums.push_back(rec.sums[static_cast<std::size_t>(p)]);
+    const std::vector<double>& sums = rec.wrap ? kept_sums : rec.sums;
+    const auto lay_out = [&](std::size_t i) {
+        const int number = rec.wrap ? rec.kept[i] : static_cast<int>(i);
+        const QTextBlock block = doc->findBlockByNumber(number);
+        if (layout == nullptr || !block.isValid())
+            return 0.0;
+        layout->ensureBlockLayout(block);
+        return block.layout()->maximumWidth();
     };
-    std::vector<line_sum> lines;
-    lines.reserve(static_cast<std::size_t>(doc->blockCount()));
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        // Wrapped paragraphs fit the object's width: only those kept whole
-        // can be wider.
-        if (rec.wrap && !te_is_kept(rec, block.blockNumber()))
-            continue;
-        QString text = block.text();
-        const double sum = advance_sum(text, advance);
-        lines.push_back({sum, block, std::move(text)});
-    }
-    const auto key = [](const line_sum& l) { return l.sum < 0 ? HUGE_VAL : l.sum; };
-    std::sort(lines.begin(), lines.end(), [&](const line_sum& a, const line_sum& b) { return key(a) > key(b); });
-
-    double widest = 0;
-    QSet<QString> measured;
-    for (const line_sum& line : lines) {
-        if (layout == nullptr || (line.sum >= 0 && line.sum * 1.03 + 3 < widest))
-            break;
-        if (measured.contains(line.text))
-            continue;
-        measured.insert(line.text);
-        layout->ensureBlockLayout(line.block);
-        widest = std::max(widest, line.block.layout()->maximumWidth());
-    }
-    return static_cast<int>(std::ceil(widest + 2 * doc->documentMargin()));
+    const tkcore::widest_line widest = tkcore::widest_of(sums, rec.slack, lay_out);
+    return static_cast<int>(std::ceil(widest.width + margins));
 }
 
 } // namespace
+
+void te_measure_font(te_record& rec)
+{
+    const QFont font = rec.edit->document()->defaultFont();
+    rec.widths.reset([metrics = QFontMetricsF(font)](unsigned char c) { return width_of(metrics, c); });
+    rec.slack = slack_of(font);
+    rec.sums.clear();
+    if (!rec.has_text)
+        return;
+    QTextDocument* doc = rec.edit->document();
+    rec.sums.reserve(static_cast<std::size_t>(doc->blockCount()));
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        rec.sums.push_back(paragraph_sum(rec, block.text()));
+}
 
 int te_text_extent(te_record& rec)
 {

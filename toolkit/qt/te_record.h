@@ -3,6 +3,7 @@
 // backend's text-edit modules.
 #pragma once
 
+#include "toolkit/core/widest_line.h"
 #include "toolkit/tk_controls.h"
 #include "toolkit/tk_types.h"
 
@@ -41,6 +42,12 @@ struct te_record {
     bool quiet = false; // inside one of our own changes: report once, at its end
     int extent = -1; // width of the widest line, margins included; -1 until measured
     bool measuring = false; // inside te_text_extent
+    // Each paragraph's sum of advances in the object's font (pending ones
+    // included), taken as it is appended; the widest line is found from
+    // them.
+    std::vector<double> sums;
+    tkcore::char_widths widths;
+    tkcore::sum_slack slack; // how far the font may move a line from its sum
     te_scroll_callback callback = nullptr;
     te_zoom_callback zoom = nullptr;
     // Paragraphs wrap at the right edge, but for those kept whole (by
@@ -84,6 +91,9 @@ void te_change(te_id te, te_record& rec, F&& change)
 // ---- Measures of the text and the view (te_measure.cpp) ---------------
 
 int te_text_extent(te_record& rec);
+// Sizes the characters in the object's font anew and sums every paragraph
+// with them: after a change of font.
+void te_measure_font(te_record& rec);
 void te_hold_h_range(te_record& rec);
 std::int32_t te_lines(const te_record& rec);
 double te_line_height(const te_record& rec);

@@ -8,6 +8,7 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 using tkqt::TE_AIR;
 using tkqt::te_alive;
@@ -70,6 +72,7 @@ te_id tk_te_create(win_id win, const rect* r, std::uint32_t attrs, const font_de
     rec.area = *r;
     rec.font = *font;
     rec.char_limit = std::max<std::int16_t>(char_limit, 0);
+    tkqt::te_measure_font(rec);
 
     const auto changed = [te] { te_notify(te); };
     QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, edit, changed);
@@ -115,6 +118,7 @@ bool te_append(te_id te, const char* text, bool whole)
     if (whole)
         rec->kept.push_back(rec->paragraphs);
     ++rec->paragraphs;
+    rec->sums.push_back(tkcore::line_sum(std::string_view(text, static_cast<std::size_t>(len)), rec->widths));
     if (rec->suspended) {
         if (rec->has_pending)
             rec->pending += QChar::ParagraphSeparator;
@@ -162,6 +166,7 @@ void tk_te_clear(te_id te)
         rec->chars = 0;
         rec->kept.clear();
         rec->paragraphs = 0;
+        rec->sums.clear();
         rec->extent = -1;
         te_hold_h_range(*rec);
     });
@@ -228,8 +233,14 @@ void tk_te_set_font(te_id te, const font_desc* font)
     te_change(te, *rec, [&] {
         rec->font = *font;
         rec->edit->setFont(tkqt::make_font(*font));
+        tkqt::te_measure_font(*rec);
         rec->extent = -1;
         te_hold_h_range(*rec);
+        // The widget sets its own vertical range as it lays lines out,
+        // which the measure no longer does: it is told now, before the
+        // origin is held within it.
+        QAbstractTextDocumentLayout* layout = rec->edit->document()->documentLayout();
+        emit layout->documentSizeChanged(layout->documentSize());
         // The view holds another number of lines now: the count is told
         // again, so that the owner can size its scroll bar's thumb anew.
         rec->told_lines = -1;

@@ -1,0 +1,108 @@
+// The widest line of a text from its characters' advances, with a layout
+// (here a table of true widths) only where a sum cannot tell.
+#include "toolkit/core/widest_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A font of whole-pixel advances: 'a' 5, 'b' 7, 'f' 3 with 2 pixels of
+// overhang (an italic f), a blank 4; a tab and 0xAD only a layout sizes.
+tkcore::char_width fake_font(unsigned char c)
+{
+    switch (c) {
+    case 'a':
+        return {5, 0};
+    case 'b':
+        return {7, 0};
+    case 'f':
+        return {3, 2};
+    case ' ':
+        return {4, 0};
+    default:
+        return {};
+    }
+}
+
+TEST(WidestLine, SumsAdvancesAndTheLastCharactersOverhang)
+{
+    struct {
+        std::string line;
+        double sum;
+    } cases[] = {
+        {"", 0},
+        {"ab", 12},
+        {"ab ", 16},
+        {"af", 10},       // the f ends the line: its ink reaches 2 past
+        {"fa", 8},        // inside the line its ink runs under the next
+        {"a\tb", -1},     // a tab: only a layout tells
+        {"ab\xAD", -1},   // a soft hyphen, shown only where a line breaks
+    };
+    tkcore::char_widths widths(fake_font);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(tkcore::line_sum(c.line, widths), c.sum);
+    }
+}
+
+TEST(WidestLine, AsksTheBackendOnceACharacterAndAgainForANewFont)
+{
+    std::string asked;
+    tkcore::char_widths widths([&](unsigned char c) {
+        asked += static_cast<char>(c);
+        return fake_font(c);
+    });
+    tkcore::line_sum("abba", widths);
+    tkcore::line_sum("ba b", widths);
+    EXPECT_EQ(asked, "ab ");
+    widths.reset([&](unsigned char c) {
+        asked += static_cast<char>(c);
+        return tkcore::char_width{1, 0};
+    });
+    EXPECT_EQ(tkcore::line_sum("ab", widths), 2);
+    EXPECT_EQ(asked, "ab ab");
+}
+
+// Each case: the lines' sums, their true widths (what a layout would say),
+// the slack, and what must come out: the widest line and its width, and
+// the lines laid out.
+TEST(WidestLine, LaysOutOnlyTheLinesASumCannotSize)
+{
+    struct {
+        const char* what;
+        std::vector<double> sums, truth;
+        tkcore::sum_slack slack;
+        std::ptrdiff_t line;
+        double width;
+        std::vector<std::size_t> laid_out;
+    } cases[] = {
+        {"no lines", {}, {}, {}, -1, 0, {}},
+        {"exact sums: none laid out", {10, 30, 20}, {10, 30, 20}, {}, 1, 30, {}},
+        {"an unknown line is laid out and may be the widest", {10, -1, 20}, {10, 40, 20}, {}, 1, 40, {1}},
+        {"an unknown narrower line leaves the widest sum", {10, -1, 20}, {10, 5, 20}, {}, 2, 20, {1}},
+        {"slack: a near line laid out wider than the top sum wins", {100, 99, 50}, {98, 101, 50}, {0.01, 1}, 1, 101,
+         {0, 1}},
+        {"slack: lines far below the top are never laid out", {100, 60, 50, 99.5}, {100, 60, 50, 99}, {0.01, 1}, 0,
+         100, {0, 3}},
+        {"slack: widest sum first, stopping where no sum left can reach", {99, 100, 98.5}, {99, 100.5, 98},
+         {0.01, 0}, 1, 100.5, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::size_t> laid;
+        const tkcore::widest_line w = tkcore::widest_of(c.sums, c.slack, [&](std::size_t i) {
+            laid.push_back(i);
+            return c.truth.at(i);
+        });
+        EXPECT_EQ(w.line, c.line);
+        EXPECT_EQ(w.width, c.width);
+        EXPECT_EQ(laid, c.laid_out);
+        EXPECT_EQ(w.laid_out, laid.size());
+    }
+}
+
+} // namespace
