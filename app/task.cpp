@@ -36,8 +36,6 @@ tk_config app_config{};
 void app_prepare()
 {
     tk_resources_use(&tav3demo_resources);
-    tk_attr_set(NULL_WIN, ATTR_TASK_STYLE, 4226);
-    tk_attr_set(NULL_WIN, ATTR_CHILD_CLIP, 1);
     app_config.menu_bar_id = ID_MENU_BAR;
     app_config.about_box_id = ID_DIALOG_ABOUT;
     app_config.base_name = "Tav3Demo";

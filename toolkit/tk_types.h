@@ -244,8 +244,6 @@ enum : std::int32_t {
     ATTR_MEMORY_LOW_HOOK = 701,
     ATTR_INSTANCE = 10001,
     ATTR_MDI = 10003,
-    ATTR_CHILD_CLIP = 10006,
-    ATTR_TASK_STYLE = 10012,
 };
 
 // Last-error codes.

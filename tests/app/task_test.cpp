@@ -21,8 +21,12 @@ TEST_F(AppTest, OpensWithTitleMenuCaptionAndOneTimer)
     EXPECT_GE(client.right - client.left, 640);
     EXPECT_GE(client.bottom - client.top, 460);
 
-    EXPECT_EQ(tk_attr_get(NULL_WIN, ATTR_TASK_STYLE), 4226);
-    EXPECT_EQ(tk_attr_get(NULL_WIN, ATTR_CHILD_CLIP), 1);
+    // What the program needs of its task window: it draws into the client
+    // area (grey around the first picture), and the main toolbar is a child
+    // window on it, as the document windows are.
+    const tk_image shown = tk_test_grab(task);
+    EXPECT_EQ(shown.at(shown.width - 1, 38), 0x808080u) << "the program's grey in the client area";
+    EXPECT_EQ(tk_win_parent(main_toolbar_get()), task);
     EXPECT_EQ(app_config.menu_bar_id, 1);
     EXPECT_EQ(app_config.about_box_id, 100);
     EXPECT_STREQ(app_config.base_name, "Tav3Demo");

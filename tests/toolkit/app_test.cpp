@@ -84,8 +84,6 @@ TEST_F(AppStartTest, Attributes)
     EXPECT_GT(tk_attr_get(NULL_WIN, ATTR_CASCADE_H), 0);
     EXPECT_GT(tk_attr_get(NULL_WIN, ATTR_CASCADE_V), 0);
 
-    tk_attr_set(NULL_WIN, ATTR_TASK_STYLE, 4226);
-    EXPECT_EQ(tk_attr_get(NULL_WIN, ATTR_TASK_STYLE), 4226);
     const auto hook = reinterpret_cast<std::intptr_t>(+[](std::size_t) {});
     tk_attr_set(NULL_WIN, ATTR_MEMORY_LOW_HOOK, hook);
     EXPECT_EQ(tk_attr_get(NULL_WIN, ATTR_MEMORY_LOW_HOOK), hook);
