@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -153,14 +155,18 @@ void doc_create(win_id win)
             tk_error("unable to create toolbar window");
         else
             doc_toolbar_describe(entry.toolbar_win);
+        // The document's lines go in with one call, as one insertion.
+        std::vector<std::string> texts;
+        texts.reserve(static_cast<std::size_t>(entry.line_count) + 1);
         char line[LINE_BUFFER];
-        for (int j = entry.first_string; j <= entry.first_string + entry.line_count; ++j) {
-            const char* text = tk_string_load(j, line, sizeof line);
-            if (doc_line_whole(text))
-                tk_te_append_whole(te, text);
-            else
-                tk_te_append(te, text);
-        }
+        for (int j = entry.first_string; j <= entry.first_string + entry.line_count; ++j)
+            if (const char* text = tk_string_load(j, line, sizeof line))
+                texts.emplace_back(text);
+        std::vector<te_line> lines;
+        lines.reserve(texts.size());
+        for (const std::string& text : texts)
+            lines.push_back({text.c_str(), doc_line_whole(text.c_str())});
+        tk_te_append_lines(te, lines.data(), static_cast<std::int32_t>(lines.size()));
     }
     tk_te_resume(te);
     // Lines too wide for the window get the horizontal bar at once.

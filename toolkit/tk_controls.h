@@ -70,6 +70,13 @@ void tk_te_destroy(te_id te);
 bool tk_te_append(te_id te, const char* text); // a new paragraph at the end
 // The same for a paragraph that is never wrapped, as a row of a table.
 bool tk_te_append_whole(te_id te, const char* text);
+// Many paragraphs at the end in one call, each wrapped or kept whole, as
+// one insertion; none of them if together they pass the object's limit.
+struct te_line {
+    const char* text;
+    bool whole;
+};
+bool tk_te_append_lines(te_id te, const te_line* lines, std::int32_t count);
 void tk_te_clear(te_id te);
 void tk_te_suspend(te_id te);
 void tk_te_resume(te_id te);

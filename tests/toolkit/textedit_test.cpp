@@ -497,6 +497,49 @@ namespace {
 // needs and the count of lines is what scrolls; a paragraph kept whole
 // stays on one line and is what the width still reports. Unwrapped again,
 // all is as before.
+// Many paragraphs in one call are the same text as the same paragraphs one
+// call each: lines, widest line, the rows kept whole while wrapping. The
+// call takes all of them or none.
+TEST_F(TextEditTest, AppendsManyParagraphsInOneCallOrNone)
+{
+    const font_desc font = tk_font_make(FONT_FAMILY_HELVETICA, FONT_STYLE_PLAIN, 18);
+    const te_line lines[] = {{"A first paragraph that wraps in a narrow object", false},
+                             {"", false},
+                             {"Station on Windows 3.1  yes  no  yes, a row kept whole", true},
+                             {"caf\xe9", false}};
+    constexpr int count = 4;
+    rect r;
+    tk_rect_set(&r, 10, 40, 200, 300);
+    const te_id apart = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 400);
+    const te_id together = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 400);
+    for (const te_line& l : lines)
+        ASSERT_TRUE(l.whole ? tk_te_append_whole(apart, l.text) : tk_te_append(apart, l.text));
+    ASSERT_TRUE(tk_te_append_lines(together, lines, count));
+    tk_test_process_events();
+    ASSERT_EQ(tk_te_line_count(together), count);
+    char got[128];
+    for (int i = 0; i < count; ++i)
+        EXPECT_STREQ(tk_te_get_line(together, i, got, sizeof got), lines[i].text) << i;
+    EXPECT_EQ(tk_te_text_width(together), tk_te_text_width(apart));
+    for (const te_id te : {apart, together})
+        tk_te_set_wrap(te, true);
+    tk_test_process_events();
+    EXPECT_EQ(tk_te_line_count(together), tk_te_line_count(apart));
+    EXPECT_EQ(tk_test_te_rows_of(together, 2), 1) << "kept whole";
+    EXPECT_GT(tk_test_te_rows_of(together, 0), 1) << "wrapped";
+    EXPECT_EQ(tk_te_text_width(together), tk_te_text_width(apart));
+
+    // Past the limit, or with a paragraph missing, nothing goes in.
+    const std::string long_line(300, 'x');
+    const te_line too_many[] = {{"fits", false}, {long_line.c_str(), false}};
+    EXPECT_FALSE(tk_te_append_lines(together, too_many, 2));
+    const te_line missing[] = {{"fits", false}, {nullptr, false}};
+    EXPECT_FALSE(tk_te_append_lines(together, missing, 2));
+    EXPECT_TRUE(tk_te_append_lines(together, nullptr, 0));
+    tk_te_set_wrap(together, false);
+    EXPECT_EQ(tk_te_line_count(together), count);
+}
+
 TEST_F(TextEditTest, WrapsParagraphsButNeverOneKeptWhole)
 {
     const font_desc font = tk_font_make(FONT_FAMILY_HELVETICA, FONT_STYLE_PLAIN, 24);

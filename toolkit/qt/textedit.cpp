@@ -100,57 +100,59 @@ void tk_te_destroy(te_id te)
     edit->deleteLater();
 }
 
-namespace {
-
-bool te_append(te_id te, const char* text, bool whole)
+bool tk_te_append_lines(te_id te, const te_line* lines, std::int32_t count)
 {
     te_record* rec = te_lookup(te);
     if (!rec)
         return false;
-    if (!text)
+    if (count < 0 || (count > 0 && !lines))
         return tkqt::refuse();
-    const auto len = static_cast<std::int64_t>(std::strlen(text));
-    if (rec->char_limit > 0 && rec->chars + len > rec->char_limit) {
+    std::int64_t chars = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!lines[i].text)
+            return tkqt::refuse();
+        chars += static_cast<std::int64_t>(std::strlen(lines[i].text));
+    }
+    // All of them or none, so that a text is never cut at a paragraph the
+    // caller cannot tell.
+    if (rec->char_limit > 0 && rec->chars + chars > rec->char_limit) {
         tk_set_last_error(TK_ERR_INVALID_OP);
         return false;
     }
-    rec->chars += len;
-    if (whole)
-        rec->kept.push_back(rec->paragraphs);
-    ++rec->paragraphs;
-    rec->sums.push_back(tkcore::line_sum(std::string_view(text, static_cast<std::size_t>(len)), rec->widths));
-    if (rec->suspended) {
+    if (count == 0)
+        return true;
+    rec->chars += chars;
+    rec->sums.reserve(rec->sums.size() + static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::string_view text(lines[i].text);
+        if (lines[i].whole)
+            rec->kept.push_back(rec->paragraphs);
+        ++rec->paragraphs;
+        // Summed before the text goes in: the widest line is found from
+        // the sums.
+        rec->sums.push_back(tkcore::line_sum(text, rec->widths));
         if (rec->has_pending)
             rec->pending += QChar::ParagraphSeparator;
-        rec->pending += tkqt::text_of(text, -1);
+        rec->pending += tkqt::text_of(text.data(), static_cast<int>(text.size()));
         rec->has_pending = true;
-        return true;
     }
-    te_change(te, *rec, [&] {
-        // Not appendPlainText: it drops an empty first paragraph and may
-        // move the view to the end.
-        QTextCursor cursor(rec->edit->document());
-        cursor.movePosition(QTextCursor::End);
-        if (rec->has_text)
-            cursor.insertBlock();
-        cursor.insertText(tkqt::text_of(text, -1));
-        rec->has_text = true;
-        rec->extent = -1;
-        te_hold_h_range(*rec);
-    });
+    // While suspended, the paragraphs wait for the next call that reads the
+    // text, to go in with the others as one insertion.
+    if (!rec->suspended)
+        te_change(te, *rec, [&] { tkqt::te_settle(*rec); });
     return true;
 }
 
-} // namespace
-
 bool tk_te_append(te_id te, const char* text)
 {
-    return te_append(te, text, false);
+    const te_line line{text, false};
+    return tk_te_append_lines(te, &line, 1);
 }
 
 bool tk_te_append_whole(te_id te, const char* text)
 {
-    return te_append(te, text, true);
+    const te_line line{text, true};
+    return tk_te_append_lines(te, &line, 1);
 }
 
 void tk_te_clear(te_id te)
