@@ -122,7 +122,6 @@ bool tk_te_append_lines(te_id te, const te_line* lines, std::int32_t count)
     if (count == 0)
         return true;
     rec->chars += chars;
-    rec->sums.reserve(rec->sums.size() + static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
         const std::string_view text(lines[i].text);
         if (lines[i].whole)
