@@ -81,6 +81,7 @@ void run_due(std::int64_t limit)
         if (t.due <= now_ms)
             t.due = now_ms + t.interval;
         assert(t.interval > 0 && t.due > now_ms); // a periodic timer always lies ahead
+        assert(window_find(t.win) != nullptr);     // a window's timers go with it
         deliver_timer(t.win, id);
     }
     now_ms = std::max(now_ms, limit);

@@ -13,6 +13,14 @@ namespace {
 std::map<win_id, std::unique_ptr<window_node>> windows; // by handle: in creation order
 win_id next_id = 1;
 
+[[maybe_unused]] bool children_dying(win_id parent)
+{
+    for (const auto& [id, w] : windows)
+        if (w->parent == parent && !w->dying)
+            return false;
+    return true;
+}
+
 } // namespace
 
 win_id window_new_id()
@@ -23,7 +31,9 @@ win_id window_new_id()
 win_id window_add(std::unique_ptr<window_node> node)
 {
     assert(node != nullptr && node->id != NULL_WIN && node->id < next_id && !node->dying);
-    assert(node->parent == NULL_WIN || window_find(node->parent) != nullptr);
+    // A window being destroyed takes no new child: its children are gone
+    // before it is.
+    assert(node->parent == NULL_WIN || (window_find(node->parent) != nullptr && !window_find(node->parent)->dying));
     const win_id id = node->id;
     const bool fresh = windows.emplace(id, std::move(node)).second;
     assert(fresh); // one record a handle
@@ -104,6 +114,9 @@ void window_destroy_tree(win_id win)
     if (w == nullptr)
         return;
     assert(w->dying); // nothing brings a window back once it is going
+    // No child outlives its parent: each one is gone, or is itself being
+    // destroyed further up the stack, which erases it when it returns.
+    assert(children_dying(win));
     timers_drop_window(win);
     tkdrv::window_release(*w);
     windows.erase(win);

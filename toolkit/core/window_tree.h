@@ -35,7 +35,7 @@ struct window_node {
 // (its menu's commands) can name it.
 win_id window_new_id();
 // Takes the record into the tree under the handle it was given and returns
-// that handle. Its parent must be live, or NULL_WIN.
+// that handle. Its parent must be live and not being destroyed, or NULL_WIN.
 win_id window_add(std::unique_ptr<window_node> node);
 // The live record of a window, or null. A record may vanish inside any
 // handler call: look it up again after each one.

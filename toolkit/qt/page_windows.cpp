@@ -8,7 +8,8 @@ namespace tkqt {
 
 win_id create_page_window(std::int16_t type, win_id parent, const QSize& size, int dpi)
 {
-    if (checked_window(parent) == nullptr || size.isEmpty() || dpi < 1)
+    const window_rec* p = checked_window(parent);
+    if (p == nullptr || p->dying || size.isEmpty() || dpi < 1)
         return refuse(), NULL_WIN;
     auto w = new_record(type, parent, WSF_INVISIBLE, 0, nullptr, 0);
     w->dpi = dpi;
