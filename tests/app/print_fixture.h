@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,7 @@ protected:
         fs::remove_all(home);
         fs::create_directories(home);
         OpenDocsTest::SetUp();
+        print_support_at_first_screen = maps_print_support();
         ASSERT_NE(print_record_get(), nullptr);
         ASSERT_NE(tk_print_record_file(print_record_get()), nullptr) << "a printer was found: is CUPS_SERVER set?";
     }
@@ -65,6 +67,18 @@ protected:
     }
 
     fs::path documents() const { return home / "Documents"; }
+
+    // Whether Qt's print support is mapped into this process.
+    static bool maps_print_support()
+    {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);)
+            if (line.find("libQt6PrintSupport") != std::string::npos)
+                return true;
+        return false;
+    }
+    // Before the first use of printing: the first screen is up.
+    bool print_support_at_first_screen = true;
 
     static int files_in(const fs::path& dir)
     {

@@ -191,6 +191,15 @@ TEST(PrintLayout, HeadingsAreLinesOfCapitalsOrLinesAloneBeforeTheirText)
                                            false, false}));
 }
 
+// Qt's print support is mapped at the first use of printing, not with the
+// first screen: a show that never prints does without it. (The fixture's
+// first use is its look at the record; every print here comes after it.)
+TEST_F(PrintingTest, PrintSupportComesWithTheFirstUseOfPrintingNotWithTheFirstScreen)
+{
+    EXPECT_FALSE(print_support_at_first_screen);
+    EXPECT_TRUE(maps_print_support());
+}
+
 TEST_F(PrintingTest, RefusedRequestsSayWhyAndPrintNothing)
 {
     press(MAIN_BUTTON_INFO);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # check_install.sh files|validators|package BUILD_DIR WORK_DIR EXPECTED_LIST
-#   files:      `cmake --install` puts exactly the expected files under a prefix
+#   files:      `cmake --install` puts exactly the expected files under a prefix,
+#               and the installed program prints through its printer module
 #   validators: the installed desktop entry and metainfo pass the desktop's
 #               own validators, and name the installed program and icon
 #   package:    the Debian package built by CPack holds the same files under /usr
@@ -24,6 +25,18 @@ files)
     cmake --install "$build" --prefix "$work/prefix" >/dev/null
     same_list <(file_list "$work/prefix") "the install prefix"
     [ -x "$work/prefix/bin/tav3demo" ] || { echo "check_install: bin/tav3demo is not executable" >&2; exit 1; }
+    # The handout, printed in batch into a PDF file (a print server of
+    # nobody's: no printer is asked), loads the installed module, not the
+    # build tree's.
+    mkdir -p "$work/home"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=libs CUPS_SERVER="$work/no-printers.sock" \
+        HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+        "$work/prefix/bin/tav3demo" --handout 2 2>"$work/print.log" ||
+        { cat "$work/print.log" >&2; echo "check_install: the installed program does not print" >&2; exit 1; }
+    grep -q "calling init: $work/prefix/bin/\.\./lib/.*tav3demo/libtav3demo_printers\.so" "$work/print.log" ||
+        { grep -i "printers" "$work/print.log" >&2; echo "check_install: the installed program does not load its printer module" >&2; exit 1; }
+    [ -f "$work/home/Documents/Tavimor 3.0 show handout.pdf" ] ||
+        { echo "check_install: the installed program's handout is not in the documents folder" >&2; exit 1; }
     ;;
 validators)
     cmake --install "$build" --prefix "$work/prefix" >/dev/null

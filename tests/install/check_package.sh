@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # check_package.sh DEB: the Debian package that scripts/package built is
 # one a Debian system accepts: lintian finds no error and no warning, the
-# program is stripped and hardened, its manual page reads without a
-# warning and names every option that --help lists, and the package
-# depends on the faces the program draws with.
+# program and its printer module are stripped and hardened, the program
+# finds the module, its manual page reads without a warning and names
+# every option that --help lists, and the package depends on the faces the
+# program draws with.
 set -euo pipefail
 deb=$(realpath "${1:?usage: check_package.sh DEB}")
 work=$(mktemp -d /tmp/tav3demo-package.XXXXXX)
@@ -23,8 +24,19 @@ program=$work/root/usr/bin/tav3demo
 file "$program" | grep -q ', stripped' || fail "usr/bin/tav3demo is not stripped"
 readelf -d "$program" | grep -q 'BIND_NOW' || fail "usr/bin/tav3demo is not linked with -z now"
 readelf -lW "$program" | grep -q GNU_RELRO || fail "usr/bin/tav3demo has no read-only relocations"
-nm -D "$program" | grep -q '__stack_chk_fail' || fail "usr/bin/tav3demo is built without the stack protector"
-nm -D "$program" | grep -q '_chk@' || fail "usr/bin/tav3demo is built without _FORTIFY_SOURCE"
+# Read whole first: grep -q leaves at its first match, and a writer cut off
+# before its end fails the pipe.
+symbols=$(nm -D "$program")
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "usr/bin/tav3demo is built without the stack protector"
+grep -q '_chk@' <<<"$symbols" || fail "usr/bin/tav3demo is built without _FORTIFY_SOURCE"
+# The printers are a module that the program loads at its first print,
+# from beside it.
+module=$(find "$work/root/usr/lib" -name libtav3demo_printers.so)
+[ -n "$module" ] || fail "the package has no printer module libtav3demo_printers.so"
+module_dir=$(dirname "${module#"$work/root/usr"}")
+readelf -d "$program" | grep -qF "[\$ORIGIN/..$module_dir]" ||
+  fail "usr/bin/tav3demo does not look for its modules in ..$module_dir"
+readelf -d "$module" | grep -q 'BIND_NOW' || fail "the printer module is not linked with -z now"
 
 page=$work/root/usr/share/man/man1/tav3demo.1.gz
 [ -f "$page" ] || fail "the package has no manual page tav3demo(1)"

@@ -144,4 +144,30 @@ TEST(CommandLine, HandoutPrintsWithoutAWindowAndSaysWhere)
     std::filesystem::remove_all(home);
 }
 
+
+// None of the libraries the program starts with brings Qt's print support:
+// a print loads it, through the printer module that the program finds
+// beside it in the build tree.
+TEST(CommandLine, PrintSupportIsLoadedByAPrintAlone)
+{
+    const program_run start = run_program("LD_DEBUG=files", "--version");
+    EXPECT_EQ(start.exit_code, 0);
+    ASSERT_NE(start.err.find("libQt6Widgets"), std::string::npos) << "the loader said nothing of what it loads";
+    EXPECT_EQ(start.err.find("libQt6PrintSupport"), std::string::npos) << start.err;
+
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("tav3demo-loaded-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const program_run print = run_program(std::string(no_display) + " LD_DEBUG=files HOME=" + home.string() +
+                                              " XDG_CONFIG_HOME=" + (home / ".config").string(),
+                                          "--handout 2");
+    EXPECT_EQ(print.exit_code, 0);
+    EXPECT_NE(print.err.find("file=libtav3demo_printers.so"), std::string::npos);
+    EXPECT_NE(print.err.find("libQt6PrintSupport"), std::string::npos);
+    EXPECT_EQ(print.err.find("no printers:"), std::string::npos);
+    EXPECT_NE(print.err.find("banner: Printed \"Tavimor 3.0 show handout\""), std::string::npos);
+    std::filesystem::remove_all(home);
+}
+
 } // namespace

@@ -39,7 +39,7 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_
     }
     rec->failure.clear();
     rec->job_failed = false;
-    QPrinter& printer = tkqt::print_printer(*rec);
+    tkqt::print_choose(*rec);
     const auto text = [](const char* s) { return s != nullptr ? s : ""; };
     const char* doc_title = info != nullptr && info->title != nullptr ? info->title : text(title);
     rec->info_title = doc_title;
@@ -48,13 +48,14 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_
     rec->info_creator = info != nullptr ? text(info->creator) : "";
     // The queue lists the job by its name; a file has no queue, and its
     // title is the document's.
-    printer.setDocName(tkqt::text_of(rec->to_pdf ? doc_title : text(title), -1));
-    printer.setCreator(tkqt::text_of(rec->info_creator.c_str(), -1));
-    printer.setFullPage(true);
-    printer.setResolution(page_dpi);
-    if (rec->to_pdf && !tkqt::print_pdf_start(*rec, doc_title))
-        return NULL_WIN;
-    const QSize page = printer.pageLayout().fullRectPixels(page_dpi).size();
+    const QString creator = tkqt::text_of(rec->info_creator.c_str(), -1);
+    if (rec->to_pdf) {
+        if (!tkqt::print_pdf_start(*rec, doc_title, tkqt::text_of(doc_title, -1), creator))
+            return NULL_WIN;
+    } else {
+        rec->device = tkqt::printers()->start(rec->printer.get(), tkqt::text_of(text(title), -1), creator, page_dpi);
+    }
+    const QSize page = tkqt::print_layout(*rec).fullRectPixels(page_dpi).size();
     // A print from the command line has no task window: its pages belong
     // to the screen.
     const win_id task = tkqt::task_window();
@@ -97,7 +98,7 @@ void tk_print_window_close(win_id print_win)
         }
         if (!ended)
             tkqt::print_fail(rec, QStringLiteral("the job could not be finished"));
-        else if (!rec.to_pdf && rec.printer->printerState() == QPrinter::Error)
+        else if (!rec.to_pdf && tkqt::printers()->refused(rec.printer.get()))
             tkqt::print_fail(rec, QStringLiteral("the printer %1 refused the job").arg(tkqt::print_printer_name(rec)));
     } else if (rec.to_pdf && !rec.job_failed) {
         tkqt::print_fail(rec, QStringLiteral("there was nothing to print"));
@@ -107,6 +108,7 @@ void tk_print_window_close(win_id print_win)
     if (!rec.job_failed)
         rec.failure.clear();
     rec.window = NULL_WIN;
+    rec.device = nullptr;
     tk_win_destroy(print_win);
 }
 
@@ -116,7 +118,7 @@ bool tk_print_page_open(tk_print_record* rec)
         return tkqt::refuse();
     if (rec->painter == nullptr) {
         auto painter = std::make_unique<QPainter>();
-        QPaintDevice* device = rec->to_pdf ? static_cast<QPaintDevice*>(rec->pdf.get()) : rec->printer.get();
+        QPaintDevice* device = rec->to_pdf ? static_cast<QPaintDevice*>(rec->pdf.get()) : rec->device;
         if (device == nullptr || !painter->begin(device))
             return tkqt::print_fail(*rec, rec->to_pdf ? QStringLiteral("%1 cannot be written")
                                                             .arg(tkqt::print_shown(*rec, rec->file.folder + "/" +
@@ -124,7 +126,7 @@ bool tk_print_page_open(tk_print_record* rec)
                                                       : QStringLiteral("the printer %1 cannot be reached")
                                                             .arg(tkqt::print_printer_name(*rec)));
         rec->painter = std::move(painter);
-    } else if (!(rec->to_pdf ? rec->pdf->newPage() : rec->printer->newPage())) {
+    } else if (!(rec->to_pdf ? rec->pdf->newPage() : tkqt::printers()->new_page(rec->printer.get()))) {
         return tkqt::print_fail(*rec, QStringLiteral("page %1 could not be started").arg(rec->pages_done + 1));
     }
     tkqt::set_page_painter(rec->window, rec->painter.get());

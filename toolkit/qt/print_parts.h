@@ -1,17 +1,20 @@
 // What the printing modules of the Qt backend share among themselves: the
-// print record, the printers (printers.cpp), the choices a record starts
+// print record, the printers (printers.cpp, through the printer module
+// loaded at their first use), the choices a record starts
 // with (print_record.cpp), the PDF file a job writes (print_pdf.cpp), Print
 // setup (print_setup.cpp) and the job with its pages (print_job.cpp).
 #pragma once
 
 #include "toolkit/core/print_file.h"
+#include "toolkit/qt/printer_module.h"
 #include "toolkit/tk_print.h"
 
 #include <QIODevice>
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QString>
 
 #include <cstddef>
@@ -47,13 +50,37 @@ private:
     std::string pending_;
 };
 
+// The printer module's table, loaded at the first call; null when the
+// module cannot be loaded.
+const printer_calls* printers();
+
+// A printer of the module, closed with its owner.
+class printer_handle {
+public:
+    printer_handle() = default;
+    printer_handle(const printer_handle&) = delete;
+    printer_handle& operator=(const printer_handle&) = delete;
+    ~printer_handle() { reset(); }
+    void reset(printer* p = nullptr);
+    printer* get() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+
+private:
+    printer* p_ = nullptr;
+};
+
 } // namespace tkqt
 
 struct tk_print_record {
-    // Made at the first use: finding the printers takes longer than
+    // Chosen at the first use: finding the printers takes longer than
     // everything else a program does at its start.
-    std::unique_ptr<QPrinter> printer;
+    bool chosen = false;
     bool to_pdf = false;
+    tkqt::printer_handle printer; // while it prints on a printer
+    // The paper of PDF files; a printer keeps its own.
+    QPageSize paper{QPageSize::A4};
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QPaintDevice* device = nullptr; // the printer's, while a job prints on it
     std::string pdf_file; // the file of the latest job, empty before the first
     std::string failure;  // why the latest job failed, empty when it did not
     std::string printer_name; // kept for the caller of tk_print_record_printer
@@ -79,17 +106,25 @@ namespace tkqt {
 
 // ---- The printers (printers.cpp) --------------------------------------
 
-// The default printer, else the first one; null when there is none.
-QPrinterInfo print_default_printer();
+// The default printer, else the first one; empty when there is none.
+QString print_default_printer();
+QList<printer_entry> print_printers();
+bool print_printer_known(const QString& name);
+// The paper and orientation carry over from a printer to PDF files.
 void print_aim_at_pdf(tk_print_record& rec);
-void print_aim_at_printer(tk_print_record& rec, const QPrinterInfo& info);
+// False, the record unchanged, when the printer cannot be had.
+bool print_aim_at_printer(tk_print_record& rec, const QString& name);
+// The record's printer; empty when it prints into PDF files.
 QString print_printer_name(const tk_print_record& rec);
+// The paper and orientation the record prints on.
+QPageLayout print_layout(const tk_print_record& rec);
+void print_set_page(tk_print_record& rec, const QPageSize& paper, QPageLayout::Orientation orientation);
 
 // ---- The record's choices (print_record.cpp) ---------------------------
 
-// The record's printer, made at the first use on the default printer (or
+// Makes the record's choices at its first use: the default printer (or
 // PDF files) and the choice an earlier run kept.
-QPrinter& print_printer(tk_print_record& rec);
+void print_choose(tk_print_record& rec);
 // Why a job could not go on, kept for the message that tells the user;
 // false.
 bool print_fail(tk_print_record& rec, const QString& why);
@@ -100,8 +135,9 @@ bool print_fail(tk_print_record& rec, const QString& why);
 std::string print_documents_folder();
 // A path for the user to read, as the record shows paths.
 QString print_shown(const tk_print_record& rec, const std::string& path);
-// Opens the job's file and the writer that writes into it.
-bool print_pdf_start(tk_print_record& rec, const char* name);
+// Opens the job's file and the writer that writes into it, named after
+// `name` and with the document information's title and creator.
+bool print_pdf_start(tk_print_record& rec, const char* name, const QString& title, const QString& creator);
 // Ends a PDF job's file: in place under its name when everything went into
 // it, else removed, with the reason kept.
 void print_pdf_finish(tk_print_record& rec, bool drawn);

@@ -1,5 +1,5 @@
-// The PDF file of a job: written by a QPdfWriter of the printer's page
-// layout into a file of print_file.h, whose name is only ever given to a
+// The PDF file of a job: written by a QPdfWriter of the record's paper
+// and orientation into a file of print_file.h, whose name is only ever given to a
 // whole file; a write that fails fails the job.
 #include "toolkit/core/pdf_info.h"
 #include "toolkit/qt/ansi_text.h"
@@ -103,7 +103,7 @@ void print_pdf_finish(tk_print_record& rec, bool drawn)
                                                           : std::string("the file could not be completed")));
 }
 
-bool print_pdf_start(tk_print_record& rec, const char* name)
+bool print_pdf_start(tk_print_record& rec, const char* name, const QString& title, const QString& creator)
 {
     // A file that grows beyond the process's file-size limit is a write
     // that fails, not the end of the program.
@@ -127,12 +127,12 @@ bool print_pdf_start(tk_print_record& rec, const char* name)
     }
     rec.sink = std::make_unique<pdf_sink>(rec.file);
     rec.pdf = std::make_unique<QPdfWriter>(rec.sink.get());
-    rec.pdf->setTitle(rec.printer->docName());
-    rec.pdf->setCreator(rec.printer->creator());
+    rec.pdf->setTitle(title);
+    rec.pdf->setCreator(creator);
     rec.pdf->setResolution(page_dpi);
     // The page window's pixels count from the sheet's corner, as on a
     // printer with setFullPage.
-    QPageLayout layout = rec.printer->pageLayout();
+    QPageLayout layout = print_layout(rec);
     layout.setMode(QPageLayout::FullPageMode);
     layout.setMinimumMargins(QMarginsF());
     layout.setMargins(QMarginsF());

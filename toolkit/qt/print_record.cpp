@@ -21,15 +21,11 @@ namespace {
 // the default in its place, and the record says which one went.
 void print_restore(tk_print_record& rec, const print_choice& kept)
 {
-    if (kept.to_pdf) {
+    if (kept.to_pdf)
         print_aim_at_pdf(rec);
-    } else if (const QPrinterInfo info = QPrinterInfo::printerInfo(kept.printer); !info.isNull()) {
-        print_aim_at_printer(rec, info);
-    } else {
+    else if (!print_printer_known(kept.printer) || !print_aim_at_printer(rec, kept.printer))
         rec.lost_printer = kept.printer.toUtf8().toStdString();
-    }
-    rec.printer->setPageSize(QPageSize(kept.paper));
-    rec.printer->setPageOrientation(kept.orientation);
+    print_set_page(rec, QPageSize(kept.paper), kept.orientation);
 }
 
 } // namespace
@@ -44,19 +40,16 @@ bool print_fail(tk_print_record& rec, const QString& why)
     return false;
 }
 
-QPrinter& print_printer(tk_print_record& rec)
+void print_choose(tk_print_record& rec)
 {
-    if (rec.printer == nullptr) {
-        rec.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        const QPrinterInfo info = print_default_printer();
-        if (info.isNull())
-            print_aim_at_pdf(rec);
-        else
-            print_aim_at_printer(rec, info);
-        if (const std::optional<print_choice> kept = print_choice_read())
-            print_restore(rec, *kept);
-    }
-    return *rec.printer;
+    if (rec.chosen)
+        return;
+    rec.chosen = true;
+    const QString name = print_default_printer();
+    if (name.isEmpty() || !print_aim_at_printer(rec, name))
+        print_aim_at_pdf(rec);
+    if (const std::optional<print_choice> kept = print_choice_read())
+        print_restore(rec, *kept);
 }
 
 } // namespace tkqt
@@ -87,7 +80,7 @@ const char* tk_print_record_file(tk_print_record* rec)
 {
     if (rec == nullptr)
         return tkqt::refuse(), nullptr;
-    tkqt::print_printer(*rec);
+    tkqt::print_choose(*rec);
     return rec->to_pdf ? rec->pdf_file.c_str() : nullptr;
 }
 
@@ -95,7 +88,7 @@ const char* tk_print_record_printer(tk_print_record* rec)
 {
     if (rec == nullptr)
         return tkqt::refuse(), nullptr;
-    tkqt::print_printer(*rec);
+    tkqt::print_choose(*rec);
     if (rec->to_pdf)
         return nullptr;
     rec->printer_name = tkqt::bytes_of(tkqt::print_printer_name(*rec)).toStdString();
@@ -126,9 +119,12 @@ bool tk_print_record_defaults(tk_print_record* rec)
         tk_set_last_error(TK_ERR_INVALID_OP);
         return false;
     }
-    // Made again at the next use, as for a new record.
+    // Chosen again at the next use, as for a new record.
+    rec->chosen = false;
     rec->printer.reset();
     rec->to_pdf = false;
+    rec->paper = QPageSize(QPageSize::A4);
+    rec->orientation = QPageLayout::Portrait;
     return true;
 }
 
@@ -143,7 +139,7 @@ const char* tk_print_record_lost_printer(tk_print_record* rec)
 {
     if (rec == nullptr)
         return tkqt::refuse(), nullptr;
-    tkqt::print_printer(*rec);
+    tkqt::print_choose(*rec);
     rec->lost_shown = std::exchange(rec->lost_printer, std::string());
     return rec->lost_shown.c_str();
 }

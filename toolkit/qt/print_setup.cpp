@@ -39,10 +39,10 @@ setup_form setup_build(QDialog& dialog, const tk_print_record& rec)
     auto* target_box = new QGroupBox(QStringLiteral("Printer"), &dialog);
     auto* target_layout = new QVBoxLayout(target_box);
     form.target = new QComboBox(target_box);
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
-        form.target->addItem(info.description().isEmpty() ? info.printerName() : info.description(),
-                             info.printerName());
-        if (!rec.to_pdf && info.printerName() == rec.printer->printerName())
+    const QString chosen = tkqt::print_printer_name(rec);
+    for (const tkqt::printer_entry& printer : tkqt::print_printers()) {
+        form.target->addItem(printer.description.isEmpty() ? printer.name : printer.description, printer.name);
+        if (!rec.to_pdf && printer.name == chosen)
             form.target->setCurrentIndex(form.target->count() - 1);
     }
     const std::string folder = tkqt::print_documents_folder();
@@ -57,7 +57,8 @@ setup_form setup_build(QDialog& dialog, const tk_print_record& rec)
     auto* paper_box = new QGroupBox(QStringLiteral("Paper"), &dialog);
     auto* paper_layout = new QFormLayout(paper_box);
     form.paper = new QComboBox(paper_box);
-    const QPageSize::PageSizeId current = rec.printer->pageLayout().pageSize().id();
+    const QPageLayout page = tkqt::print_layout(rec);
+    const QPageSize::PageSizeId current = page.pageSize().id();
     for (const QPageSize::PageSizeId id : paper_sizes) {
         form.paper->addItem(QPageSize::name(id), static_cast<int>(id));
         if (id == current)
@@ -73,7 +74,7 @@ setup_form setup_build(QDialog& dialog, const tk_print_record& rec)
     auto* group = new QButtonGroup(orientation_box);
     group->addButton(portrait);
     group->addButton(form.landscape);
-    (rec.printer->pageLayout().orientation() == QPageLayout::Landscape ? form.landscape : portrait)->setChecked(true);
+    (page.orientation() == QPageLayout::Landscape ? form.landscape : portrait)->setChecked(true);
     orientation_layout->addWidget(portrait);
     orientation_layout->addWidget(form.landscape);
     layout->addWidget(orientation_box);
@@ -88,12 +89,10 @@ setup_form setup_build(QDialog& dialog, const tk_print_record& rec)
 void setup_apply(const setup_form& form, tk_print_record& rec)
 {
     const QString printer = form.target->currentData().toString();
-    if (printer.isEmpty())
+    if (printer.isEmpty() || !tkqt::print_aim_at_printer(rec, printer))
         tkqt::print_aim_at_pdf(rec);
-    else
-        tkqt::print_aim_at_printer(rec, QPrinterInfo::printerInfo(printer));
-    rec.printer->setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(form.paper->currentData().toInt())));
-    rec.printer->setPageOrientation(form.landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    tkqt::print_set_page(rec, QPageSize(static_cast<QPageSize::PageSizeId>(form.paper->currentData().toInt())),
+                         form.landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 } // namespace
@@ -107,7 +106,7 @@ bool tk_print_setup(tk_print_record* rec)
         tk_set_last_error(TK_ERR_INVALID_OP);
         return false;
     }
-    tkqt::print_printer(*rec);
+    tkqt::print_choose(*rec);
     // A dialog of the task window, in front of it and minimised with it
     // (or, on a stand, never).
     const tkqt::window_rec* task = tkqt::find_window(tkqt::task_window());
@@ -119,9 +118,10 @@ bool tk_print_setup(tk_print_record* rec)
         return false;
     setup_apply(form, *rec);
     rec->lost_printer.clear();
-    if (rec->remember)
-        tkqt::print_choice_write(tkqt::print_choice{rec->to_pdf, rec->to_pdf ? QString() : rec->printer->printerName(),
-                                                    rec->printer->pageLayout().pageSize().id(),
-                                                    rec->printer->pageLayout().orientation()});
+    if (rec->remember) {
+        const QPageLayout page = tkqt::print_layout(*rec);
+        tkqt::print_choice_write(tkqt::print_choice{rec->to_pdf, tkqt::print_printer_name(*rec),
+                                                    page.pageSize().id(), page.orientation()});
+    }
     return true;
 }
