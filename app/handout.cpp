@@ -42,6 +42,23 @@ struct handout_job {
 
 win_id handout_page = NULL_WIN; // the print window while a job draws
 
+// What a job works out once and every page asks again: every slide's
+// caption cut into lines for boxes of one width (the title page's and a
+// page of slides' differ), and the one factor of the slides in boxes of
+// one size (every picture read). Forgotten when a job opens its window and
+// when it ends.
+struct caption_cut {
+    int width;
+    std::vector<std::vector<std::string>> lines; // by slide
+};
+struct handout_layout_memo {
+    std::vector<caption_cut> cuts;
+    int scale_width = -1;
+    int scale_height = -1;
+    int scale = 1;
+};
+handout_layout_memo handout_memo;
+
 void handout_font(const font_desc& f)
 {
     const font_desc made = tk_font_make(f.family, f.style, f.size);
@@ -81,18 +98,24 @@ picture_size handout_picture_size(int slide)
 int handout_scaled(int length, int scale) { return scale >= 1 ? length * scale : length / -scale; }
 
 // The caption lines of slide `slide`, cut to fit `width` in the window's
-// font.
-std::vector<std::string> handout_caption(int slide, int width)
+// font (the captions' font).
+const std::vector<std::string>& handout_caption(int slide, int width)
 {
+    const auto known = std::find_if(handout_memo.cuts.begin(), handout_memo.cuts.end(),
+                                    [&](const caption_cut& c) { return c.width == width; });
+    if (known != handout_memo.cuts.end())
+        return known->lines[static_cast<std::size_t>(slide)];
     const auto measure = [](const std::string& s) { return static_cast<int>(tk_text_width(handout_page, s.c_str())); };
-    std::vector<std::string> lines;
+    caption_cut cut{width, std::vector<std::vector<std::string>>(SLIDE_COUNT)};
     char line[LINE_BUFFER];
-    for (int i = 0; i < 2; ++i) {
-        const char* caption = tk_string_load(CAPTION_FIRST_STRING + 2 * slide + i, line, sizeof line);
-        for (std::string& part : handout_wrap(caption != nullptr ? caption : "", width, measure))
-            lines.push_back(std::move(part));
-    }
-    return lines;
+    for (int s = 0; s < SLIDE_COUNT; ++s)
+        for (int i = 0; i < 2; ++i) {
+            const char* caption = tk_string_load(CAPTION_FIRST_STRING + 2 * s + i, line, sizeof line);
+            for (std::string& part : handout_wrap(caption != nullptr ? caption : "", width, measure))
+                cut.lines[static_cast<std::size_t>(s)].push_back(std::move(part));
+        }
+    handout_memo.cuts.push_back(std::move(cut));
+    return handout_memo.cuts.back().lines[static_cast<std::size_t>(slide)];
 }
 
 // Slide `slide` in box `b`: the picture at `scale`, centred across the
@@ -140,13 +163,18 @@ int handout_text_height(int width)
 // last: the largest whole one at which the largest picture fits its box.
 int handout_common_scale(int box_width, int box_height)
 {
+    if (handout_memo.scale_width == box_width && handout_memo.scale_height == box_height)
+        return handout_memo.scale;
     int widest = 0, highest = 0;
     for (int s = 1; s + 1 < SLIDE_COUNT; ++s) {
         const picture_size p = handout_picture_size(s);
         widest = std::max(widest, p.width);
         highest = std::max(highest, p.height);
     }
-    return handout_scale(widest, highest, box_width, box_height);
+    handout_memo.scale_width = box_width;
+    handout_memo.scale_height = box_height;
+    handout_memo.scale = handout_scale(widest, highest, box_width, box_height);
+    return handout_memo.scale;
 }
 
 // The body of the page between the running header and footer.
@@ -221,6 +249,7 @@ bool handout_job_run(std::intptr_t arg)
     handout_page = print_job_open(HANDOUT_JOB_TITLE, job.title);
     if (handout_page == NULL_WIN)
         return false;
+    handout_memo = handout_layout_memo{};
     rect page{};
     tk_win_client_rect(handout_page, &page);
     handout_font(header_font);
@@ -232,6 +261,7 @@ bool handout_job_run(std::intptr_t arg)
         if (!tk_print_page_open(print_record_get())) {
             print_job_end();
             handout_page = NULL_WIN;
+            handout_memo = handout_layout_memo{};
             return false;
         }
         rect band{};
@@ -249,6 +279,7 @@ bool handout_job_run(std::intptr_t arg)
     }
     print_job_end();
     handout_page = NULL_WIN;
+    handout_memo = handout_layout_memo{};
     return true;
 }
 
@@ -280,6 +311,7 @@ bool handout_print(int per_page)
         if (print_job_get() != NULL_WIN)
             print_job_end();
         handout_page = NULL_WIN;
+        handout_memo = handout_layout_memo{};
     }
     if (job.started)
         print_report(job.title, done);
