@@ -1,5 +1,6 @@
-// Backing images: what a window's drawing calls paint into, no larger
-// than what a screen can show, and how what was drawn reaches the screen.
+// Backing images: what the drawing calls of a window that keeps an image
+// of its own paint into (draw_ops.h), no larger than what a screen can
+// show, and how what was drawn reaches the screen.
 #include "toolkit/core/window_tree.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"

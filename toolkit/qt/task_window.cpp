@@ -62,7 +62,8 @@ win_id create_task_window(event_handler eh, const tk_config& config, bool fill_s
         main->show();
     }
     w->sized = client->size();
-    w->image = blank_image(backing_size(w->sized), backing_scale(client));
+    w->through = true;
+    canvas_resize(*w, backing_size(w->sized), backing_scale(client));
     dirty_all(*w);
     client->installEventFilter(events_filter());
     main->installEventFilter(events_filter());

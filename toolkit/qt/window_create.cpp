@@ -92,7 +92,9 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
     }
     w->client = canvas;
     w->sized = area.size();
-    w->image = blank_image(backing_size(w->sized), backing_scale(canvas));
+    // A document window draws through; a smaller window keeps an image.
+    w->through = type == W_DOC;
+    canvas_resize(*w, backing_size(w->sized), backing_scale(canvas));
     dirty_all(*w);
     canvas->installEventFilter(events_filter());
     if (w->frame != canvas)

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
 
 namespace tkqt {
@@ -24,9 +23,9 @@ void on_paint(win_id id, QWidget* widget, const QPaintEvent* pe)
     window_rec* w = find_window(id);
     if (w == nullptr)
         return;
-    // On a screen of another pixel ratio the window is drawn afresh.
+    // On a screen of another pixel ratio an image is drawn afresh.
     if (const int scale = backing_scale(widget); !w->image.isNull() && image_scale(w->image) != scale) {
-        w->image = blank_image(image_size(w->image), scale);
+        canvas_blank(*w, scale);
         dirty_all(*w);
     }
     if (!tkcore::region_empty(w->dirty) && !w->in_update && !w->dying) {
@@ -49,14 +48,7 @@ void on_paint(win_id id, QWidget* widget, const QPaintEvent* pe)
             widget->update(rect_of(beyond));
         tkcore::region_clear(w->drawn_in_update);
     }
-    QPainter painter(widget);
-    const QRect drawn = pe->rect().intersected(QRect(QPoint(0, 0), image_size(w->image)));
-    if (drawn != pe->rect())
-        painter.fillRect(pe->rect(), Qt::white);
-    if (!drawn.isEmpty()) {
-        const int scale = image_scale(w->image);
-        painter.drawImage(drawn, w->image, QRect(drawn.topLeft() * scale, drawn.size() * scale));
-    }
+    canvas_paint(*w, widget, pe->rect());
 }
 
 void on_mouse(win_id id, std::int16_t type, const QMouseEvent* me)
@@ -92,16 +84,8 @@ void on_resize(win_id id, const QWidget* widget)
     if (w == nullptr || w->sized == widget->size() || widget->width() < 1 || widget->height() < 1)
         return;
     w->sized = widget->size();
-    const QSize size = backing_size(widget->size());
-    if (image_size(w->image) != size) {
-        // The old picture stays where it was until the handler redraws.
-        QImage next = blank_image(size, backing_scale(widget));
-        if (!next.isNull() && !w->image.isNull()) {
-            QPainter painter(&next);
-            painter.drawImage(0, 0, w->image);
-        }
-        w->image = std::move(next);
-    }
+    // The old picture stays where it was until the handler redraws.
+    canvas_resize(*w, backing_size(widget->size()), backing_scale(widget));
     dirty_all(*w);
     event ev{};
     ev.type = E_SIZE;

@@ -7,6 +7,7 @@
 #include "toolkit/core/region.h"
 #include "toolkit/core/window_tree.h"
 #include "toolkit/qt/ansi_text.h"
+#include "toolkit/qt/draw_ops.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_types.h"
@@ -31,6 +32,12 @@ struct window_rec : tkcore::window_node {
     QPointer<QWidget> frame;  // the outermost widget: frame, main window or the client itself
 
     QImage image; // what the drawing calls paint into, no larger than a screen
+    // A window that draws through keeps no image while its list of what
+    // it drew since it was last covered whole stays short: the list is
+    // painted into Qt's backing store at each paint (draw_ops.h).
+    bool through = false;
+    std::vector<draw_op> drawn;
+    QSize canvas; // the size of the image, or of the image the list stands for
     QSize sized;  // the client size the handler was last told of
     // A printer page has no image: while one of its pages is open, drawing
     // goes straight to the printer's painter, clipped to `page`.

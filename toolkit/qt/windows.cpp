@@ -125,7 +125,7 @@ void tk_win_translate(win_id from, win_id to, pnt* points, int count)
 void tk_win_invalidate(win_id win, const rect* area)
 {
     window_rec* w = checked_window(win);
-    if (w == nullptr || w->image.isNull())
+    if (w == nullptr || !tkqt::has_canvas(*w))
         return;
     const QRect all = tkqt::client_area(*w);
     const QRect r = area != nullptr ? tkqt::from_rect(*area).intersected(all) : all;
