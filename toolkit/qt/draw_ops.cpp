@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -94,27 +95,32 @@ void paint_text(QPainter& painter, const draw_op& op)
     painter.drawText(op.at, op.text);
 }
 
+// Rows of a bitmap converted at a time: a band of a screen picture stays
+// small, so drawing one never needs a 32-bit copy of the whole picture.
+constexpr int band_rows = 32;
+
 // A bitmap keeps its indexed colours while it lives; it is drawn in 32
 // bits, which Qt makes from an index table far faster than a painter draws
-// indices, and only the part that the painter's clip lets through. Each
-// pixel is a block of device pixels at a scale above 1, as the painter
-// enlarges it; stretched, it goes to the nearest pixel, as the windowing
-// system stretches bitmaps, made at the device pixels so that the painter
-// copies it pixel for pixel.
+// indices, band by band and only the part that the painter's clip lets
+// through. Each pixel is a block of device pixels at a scale above 1, as
+// the painter enlarges it; stretched, it goes to the nearest pixel, as the
+// windowing system stretches bitmaps, made at the device pixels so that
+// the painter copies it pixel for pixel.
 void paint_bitmap(QPainter& painter, const draw_op& op, int scale)
 {
     if (op.area.size() == op.picture.size()) {
         const QRect part = painter.hasClipping()
                                ? op.area.intersected(painter.clipBoundingRect().toAlignedRect())
                                : op.area;
-        if (part.isEmpty())
-            return;
-        const QImage source = part == op.area ? op.picture : op.picture.copy(part.translated(-op.area.topLeft()));
-        const QImage picture = source.convertToFormat(QImage::Format_RGB32);
-        if (scale == 1)
-            painter.drawImage(part.topLeft(), picture);
-        else
-            painter.drawImage(part, picture);
+        for (int y = part.top(); y <= part.bottom(); y += band_rows) {
+            const QRect band(part.left(), y, part.width(), std::min(band_rows, part.bottom() + 1 - y));
+            const QImage picture =
+                op.picture.copy(band.translated(-op.area.topLeft())).convertToFormat(QImage::Format_RGB32);
+            if (scale == 1)
+                painter.drawImage(band.topLeft(), picture);
+            else
+                painter.drawImage(band, picture);
+        }
         return;
     }
     const QImage picture = op.picture.convertToFormat(QImage::Format_RGB32);
