@@ -71,7 +71,9 @@ win_id create_window_silent(std::int16_t type, const rect* client, const char* t
         canvas = make_canvas(nullptr);
         // A screen reader reads its controls top to bottom, as they show.
         accessible_mark(canvas, face_kind::client);
-        auto* sub = new QMdiSubWindow(nullptr, frame_flags(flags));
+        // Made inside the area: a frame made on its own and moved in takes
+        // the area's font, palette and style anew, through every child.
+        auto* sub = new QMdiSubWindow(the_mdi->viewport(), frame_flags(flags));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWidget(canvas);
         sub->setWindowTitle(caption);
