@@ -105,4 +105,23 @@ TEST(WidestLine, LaysOutOnlyTheLinesASumCannotSize)
     }
 }
 
+// A paragraph counts as one wrapped line without a layout only when its
+// sum, with the slack, fits; an unknown sum never does.
+TEST(WidestLine, ASumFitsOnlyWithItsSlackToSpare)
+{
+    struct {
+        double sum;
+        tkcore::sum_slack slack;
+        double width;
+        bool fits;
+    } cases[] = {
+        {100, {}, 100, true}, {100.5, {}, 100, false}, {100, {0.03, 3}, 106, true},
+        {100, {0.03, 3}, 105.9, false}, {-1, {}, 1000, false}, {0, {}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sum << " in " << c.width);
+        EXPECT_EQ(tkcore::sum_fits(c.sum, c.slack, c.width), c.fits);
+    }
+}
+
 } // namespace

@@ -497,6 +497,37 @@ namespace {
 // needs and the count of lines is what scrolls; a paragraph kept whole
 // stays on one line and is what the width still reports. Unwrapped again,
 // all is as before.
+// While wrapping, the count of lines shown is the true one from the start,
+// before the widget has laid any paragraph out: paragraphs of every length
+// around the object's width, in each family, each one line only if it
+// really fits.
+TEST_F(TextEditTest, CountsWrappedLinesTrulyBeforeAnyIsLaidOut)
+{
+    for (const std::int16_t family : {FONT_FAMILY_HELVETICA, FONT_FAMILY_TIMES, FONT_FAMILY_COURIER}) {
+        SCOPED_TRACE(family);
+        const font_desc font = tk_font_make(family, FONT_STYLE_ITALIC, 14);
+        rect r;
+        tk_rect_set(&r, 10, 40, 250, 300);
+        const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+        // A character longer each, so that some end just short of the
+        // edge and some just past it.
+        std::string words;
+        constexpr int count = 60;
+        for (int n = 0; n < count; ++n) {
+            words += "Wrap fit, "[n % 10];
+            tk_te_append(te, words.c_str());
+        }
+        tk_te_set_wrap(te, true);
+        const std::int32_t counted = tk_te_line_count(te);
+        int rows = 0;
+        for (int p = 0; p < count; ++p)
+            rows += tk_test_te_rows_of(te, p);
+        EXPECT_EQ(counted, rows);
+        EXPECT_GT(rows, count) << "some paragraphs wrap";
+        tk_te_destroy(te);
+    }
+}
+
 // Many paragraphs in one call are the same text as the same paragraphs one
 // call each: lines, widest line, the rows kept whole while wrapping. The
 // call takes all of them or none.

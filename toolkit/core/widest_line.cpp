@@ -54,6 +54,12 @@ void take(widest_line& best, std::size_t line, double width)
 
 } // namespace
 
+bool sum_fits(double sum, sum_slack slack, double width)
+{
+    assert(slack.ratio >= 0 && slack.pixels >= 0);
+    return sum >= 0 && reach(sum, slack) <= width;
+}
+
 widest_line widest_of(const std::vector<double>& sums, sum_slack slack,
                       const std::function<double(std::size_t)>& lay_out)
 {

@@ -53,6 +53,10 @@ struct sum_slack {
     double pixels = 0;
 };
 
+// Whether a line of this sum surely fits in `width`: so, it is one line
+// when the text wraps, with no layout to tell.
+bool sum_fits(double sum, sum_slack slack, double width);
+
 struct widest_line {
     double width = 0;         // 0 for no line, or only empty ones
     std::ptrdiff_t line = -1; // which line, -1 for none

@@ -75,9 +75,19 @@ std::int32_t te_rows(const te_record& rec)
     QTextDocument* doc = rec.edit->document();
     te_keep_unwrapped(rec);
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        if (block.layout()->lineCount() == 0)
-            layout->blockBoundingRect(block);
+    // A paragraph not yet laid out counts as one line, which it is when
+    // its sum fits the width the widget wraps at: only the others are laid
+    // out to be counted.
+    // The widget wraps at its viewport's width, less the margins.
+    const double width = rec.edit->viewport()->width() - 2 * doc->documentMargin();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() != 0)
+            continue;
+        const auto p = static_cast<std::size_t>(block.blockNumber());
+        if (width > 0 && p < rec.sums.size() && tkcore::sum_fits(rec.sums[p], rec.slack, width))
+            continue;
+        layout->blockBoundingRect(block);
+    }
     // The widget's own range follows the count it now has.
     const std::int32_t rows = doc->lineCount();
     if (rows != rec.rows_seen) {
