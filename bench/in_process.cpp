@@ -400,13 +400,17 @@ void handout_printing(int runs, const QString& folder)
                           bench_median(size.ours), bench_median(size.anchor), bench_median_ratio(size), "<= 1.2"});
 }
 
+// Tile and Cascade of the six documents against QMdiArea's of six windows
+// like the program's: the same toolbar (two buttons, two lists) above the
+// text, which each arrangement moves and paints too.
 void arrangements(int runs)
 {
     std::array<QMdiSubWindow*, DOC_COUNT> subs{};
     for (int doc = 0; doc < DOC_COUNT; ++doc) {
         const win_id win = doc_open(doc);
         const rect c = client_of(win);
-        subs[static_cast<std::size_t>(doc)] = plain_doc_open(doc_lines(doc).join(QLatin1Char('\n')), c.right, c.bottom);
+        subs[static_cast<std::size_t>(doc)] =
+            plain_doc_window_open(doc_lines(doc).join(QLatin1Char('\n')), c.right, c.bottom);
     }
     settle();
     // Taken in turn, so that each one moves every window.
@@ -418,8 +422,9 @@ void arrangements(int runs)
         bench_pairs pairs;
     };
     std::array<arrangement, 2> kinds = {{
-        {"Tile of six documents", "QMdiArea::tileSubWindows of six", CMD_TILE, plain_tile, {}},
-        {"Cascade of six documents", "QMdiArea::cascadeSubWindows of six", CMD_CASCADE, plain_cascade, {}},
+        {"Tile of six documents", "QMdiArea::tileSubWindows of six with the toolbar", CMD_TILE, plain_tile, {}},
+        {"Cascade of six documents", "QMdiArea::cascadeSubWindows of six with the toolbar", CMD_CASCADE, plain_cascade,
+         {}},
     }};
     for (int i = 0; i < runs; ++i)
         for (arrangement& a : kinds) {
