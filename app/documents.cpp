@@ -6,6 +6,7 @@
 #include "app/geometry.h"
 #include "app/main_buttons.h"
 #include "app/printing.h"
+#include "app/probes.h"
 #include "app/slides.h"
 #include "app/toolbar_def.h"
 #include "app/win_list.h"
@@ -283,6 +284,7 @@ void documents_reset()
     doc_size_seen = 0;
 }
 
+// For the tests (app/probes.h).
 const doc_entry& doc_entry_get(int doc) { return entry_of(doc); }
 const font_desc& doc_font_get(int doc) { return doc_fonts[static_cast<std::size_t>(doc)]; }
 std::int16_t last_doc_get() { return last_doc; }

@@ -26,17 +26,6 @@ struct doc_entry {
     std::int16_t line_count;   // lines are first_string .. first_string + line_count, both included
 };
 
-// The entry of document `doc` in the document table.
-const doc_entry& doc_entry_get(int doc);
-// Family, style and size of document `doc`'s text.
-const font_desc& doc_font_get(int doc);
-// The document window opened or brought to the front last; new windows go
-// next to it.
-std::int16_t last_doc_get();
-// Nonzero once a document window had its first E_SIZE, which passes
-// without a relayout.
-std::int16_t doc_size_seen_get();
-
 // Commands a document window gets from its keys and its window menu: a
 // larger or smaller text, the first size again, wrapped lines or not.
 enum : std::int16_t {

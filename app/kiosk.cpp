@@ -3,6 +3,7 @@
 #include "app/documents.h"
 #include "app/main_buttons.h"
 #include "app/printing.h"
+#include "app/probes.h"
 #include "app/reviews.h"
 #include "app/slides.h"
 #include "controls/toglbutn.h"
@@ -80,6 +81,8 @@ void kiosk_quit_pressed(win_id task, std::int16_t command)
         tk_banner("Keep holding %s to end the show: %d", KIOSK_QUIT_KEYS, static_cast<int>(KIOSK_QUIT_HOLD_MS / 1000));
     }
 }
+
+// For the tests (app/probes.h).
 std::int32_t kiosk_watch_timer_get() { return watch_timer; }
 
 void kiosk_start()

@@ -50,7 +50,6 @@ void kiosk_quit_pressed(win_id task, std::int16_t command);
 // Print setup off the File menu and names Exit "Restart show".
 void kiosk_start();
 void kiosk_stop();
-std::int32_t kiosk_watch_timer_get(); // 0 while none runs
 // The task window's E_TIMER: true when it was the watch's timer, which
 // hides the resting pointer and, once the program was used (a key, a click,
 // a touch), starts afresh after the idle timeout.

@@ -2,6 +2,7 @@
 
 #include "app/documents.h"
 #include "app/main_buttons.h"
+#include "app/probes.h"
 #include "app/slides.h"
 #include "app/win_list.h"
 #include "controls/toglbutn.h"
@@ -65,6 +66,7 @@ void reviews_control(win_id dlg, const control_info& ctl)
 
 } // namespace
 
+// For the tests (app/probes.h).
 win_id reviews_dialog_get() { return reviews_dialog; }
 
 void reviews_reset() { reviews_dialog = NULL_WIN; }

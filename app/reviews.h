@@ -19,9 +19,6 @@ enum : std::int16_t {
 inline constexpr std::int32_t REVIEWS_FIRST_TITLE = ID_STRING_REVIEW_TITLES_FIRST;
 inline constexpr int REVIEWS_COUNT = 4;
 
-// The open dialog, NULL_WIN when none is open. File > Reviews may open a
-// second one; this then names the newest.
-win_id reviews_dialog_get();
 // How many reviews dialogs File > Reviews opens side by side before it
 // brings the newest forward instead: each is the same list, and a few let
 // a reader keep choices apart, while more only pile up where the documents

@@ -1,6 +1,7 @@
 #include "app/slides.h"
 
 #include "app/doc_text.h"
+#include "app/probes.h"
 #include "controls/bitmap.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
@@ -61,9 +62,11 @@ void slides_reset()
     picture_shown = rect{};
 }
 
+std::int32_t slide_timer_get() { return slide_timer; }
+
+// For the tests (app/probes.h).
 std::int16_t slide_index_get() { return slide_index; }
 std::int16_t caption_index_get() { return caption_index; }
-std::int32_t slide_timer_get() { return slide_timer; }
 
 void caption_create(win_id task)
 {

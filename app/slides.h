@@ -22,9 +22,7 @@ inline constexpr std::int32_t SLIDE_INTERVAL_MS = 20000;
 // no timer, as a new task window finds it.
 void slides_reset();
 
-std::int16_t slide_index_get();   // 0 to 13
-std::int16_t caption_index_get(); // always 2 * slide_index
-std::int32_t slide_timer_get();   // 0 while none runs
+std::int32_t slide_timer_get(); // 0 while none runs
 
 // Creates the caption area, a text-edit object kept as the task window's
 // application data; caption_destroy ends it with the task window.

@@ -8,6 +8,7 @@
 #include "app/handout.h"
 #include "app/main_buttons.h"
 #include "app/printing.h"
+#include "app/probes.h"
 #include "app/slides.h"
 #include "app/task.h"
 #include "bench/bench.h"

@@ -4,6 +4,7 @@
 #include "open_docs_fixture.h"
 
 #include "app/doc_text.h"
+#include "app/probes.h"
 #include "toolkit/tk_controls.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 // Next still steps the show.
 #include "cm/registry_private.h"
 #include "app/arrange.h"
+#include "app/probes.h"
 #include "cm/registry.h"
 #include "open_docs_fixture.h"
 

@@ -5,6 +5,7 @@
 #include "app/documents.h"
 #include "app/main_toolbar.h"
 #include "app/printing.h"
+#include "app/probes.h"
 #include "app/reviews.h"
 #include "app/slides.h"
 #include "app/task.h"

@@ -1,6 +1,7 @@
 #include "open_docs_fixture.h"
 
 #include "app/arrange.h"
+#include "app/probes.h"
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "app/doc_scroll.h"
 #include "app/documents.h"
 #include "app/main_toolbar.h"
+#include "app/probes.h"
 #include "app_fixture.h"
 #include "controls/toglbutn.h"
 #include "toolbar/toolbar.h"

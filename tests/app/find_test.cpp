@@ -6,6 +6,7 @@
 #include "app/doc_scroll.h"
 #include "app/doc_text.h"
 #include "app/find_bar.h"
+#include "app/probes.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,6 +5,7 @@
 #include "open_docs_fixture.h"
 
 #include "app/doc_text.h"
+#include "app/probes.h"
 #include "toolkit/tk_draw.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 // them.
 #pragma once
 
+#include "app/probes.h"
 #include "app/reviews.h"
 #include "doc_fixture.h"
 

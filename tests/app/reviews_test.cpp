@@ -1,6 +1,7 @@
 #include "open_docs_fixture.h"
 
 #include "app/kiosk.h"
+#include "app/probes.h"
 #include "toolkit/tk_draw.h"
 
 #include <string>

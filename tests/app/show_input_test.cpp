@@ -3,6 +3,7 @@
 // mouse across the window, and P to pause.
 #include "open_docs_fixture.h"
 
+#include "app/probes.h"
 #include "app/show_input.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 // or heap that was not there before.
 #include "cm/registry_private.h"
 #include "app/kiosk.h"
+#include "app/probes.h"
 #include "app/win_list.h"
 #include "cm/registry.h"
 #include "open_docs_fixture.h"

@@ -9,6 +9,7 @@
 #include "app_fixture.h"
 
 #include "app/kiosk.h"
+#include "app/probes.h"
 #include "controls/toglbutn.h"
 
 #include <algorithm>

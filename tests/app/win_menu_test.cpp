@@ -3,6 +3,7 @@
 #include "open_docs_fixture.h"
 
 #include "app/main_buttons.h"
+#include "app/probes.h"
 #include "controls/toglbutn.h"
 
 #include <string>

@@ -1,7 +1,8 @@
-# cmake -DNM=<nm> -DPROGRAM=<program> -P no_test_hooks.cmake
+# cmake -DNM=<nm> -DPROGRAM=<program> -DPROBES=<app/probes.h> -P no_test_hooks.cmake
 # Fails when the program defines or uses a test hook or a test seam: a
-# tk_test_ call, or one of the stand-ins the test host installs in place of
-# the program's own allocator, clock, message boxes and modal dialogs. The
+# tk_test_ call, one of the stand-ins the test host installs in place of
+# the program's own allocator, clock, message boxes and modal dialogs, or
+# one of the application's probes, each function that app/probes.h declares. The
 # program must show the toolkit's own symbols, so that a stripped file
 # cannot pass.
 execute_process(COMMAND ${NM} -C ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
@@ -30,6 +31,18 @@ set(seams
   modal_hook
   hooked_dialog
   answer_modal)
+# A probe is read from its declaration: a line that opens with a type and
+# names the function before its parenthesis.
+file(STRINGS ${PROBES} declarations REGEX "^[A-Za-z].*[a-z_]+\\(")
+set(probes)
+foreach(line ${declarations})
+  string(REGEX MATCH "([a-z_]+)\\(" name "${line}")
+  list(APPEND probes ${CMAKE_MATCH_1})
+endforeach()
+if(NOT probes)
+  message(FATAL_ERROR "no probe declared in ${PROBES}")
+endif()
+list(APPEND seams ${probes})
 set(found)
 foreach(seam ${seams})
   string(REGEX MATCHALL "[^\n]*${seam}[^\n]*" lines "${symbols}")
