@@ -17,7 +17,9 @@ each fault and exits 1 when there is one:
     (the backend is reached only through the toolkit's calls and, from the
     core, through toolkit/core/driver.h), a file outside the toolkit that
     includes toolkit/core, and a public toolkit header that includes
-    toolkit/core.
+    toolkit/core;
+  - a file of the Qt backend longer than 500 lines: the backend keeps one
+    concern to a file, and a file that grows past that holds two.
 
 Includes are spelt from the top of the tree ("toolkit/tk_app.h"); one
 that names no file there is an error too, since the check cannot place it.
@@ -35,6 +37,9 @@ LAYERS = ["app", "resources", "toolbar", "controls", "cm", "toolkit"]
 
 # The one place in the files read where Qt may be included.
 QT_ALLOWED = "toolkit/qt/"
+
+# The longest a file of the Qt backend may be.
+BACKEND_LINES_MAX = 500
 
 # Directories whose includes are read; tests are read for Qt only, since
 # they sit beside their layer rather than in it.
@@ -179,6 +184,12 @@ def check(graph):
             faults.append(f"{path}:{number}: includes the Qt header <{header}> outside toolkit/qt")
     for path, number, name in graph.unknown:
         faults.append(f"{path}:{number}: includes \"{name}\", which names no file from the top of the tree")
+    for path in sorted(graph.edges):
+        if path.startswith(QT_ALLOWED):
+            with open(os.path.join(graph.root, path), encoding="utf-8", errors="replace") as f:
+                lines = sum(1 for _ in f)
+            if lines > BACKEND_LINES_MAX:
+                faults.append(f"{path}: {lines} lines, more than the {BACKEND_LINES_MAX} of one concern; split it")
     for group in cycles(graph.module_edges("app/")):
         faults.append("app modules that include each other in a cycle: " + ", ".join(group))
     return faults

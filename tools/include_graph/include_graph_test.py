@@ -44,6 +44,7 @@ FAULTS = [
     ("cm/cm.h", '#include "toolkit/core/driver.h"', "only the toolkit includes its core's"),
     ("cm/cm.h", '#include "toolkit/qt/tk_qt.h"', "only the Qt backend includes"),
     ("app/task.h", '#include "app/gone.h"', "names no file from the top of the tree"),
+    ("toolkit/qt/timer_wake.cpp", "//\n" * 500, "toolkit/qt/timer_wake.cpp: 503 lines"),
 ]
 
 
