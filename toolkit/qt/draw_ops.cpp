@@ -14,7 +14,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 
 namespace tkqt {
@@ -99,27 +101,62 @@ void paint_text(QPainter& painter, const draw_op& op)
 // small, so drawing one never needs a 32-bit copy of the whole picture.
 constexpr int band_rows = 32;
 
+// An indexed picture's colours as 32-bit pixels, as Qt converts them: a
+// table without colours is a grey ramp, an index beyond it black.
+std::array<QRgb, 256> colours_of(const QImage& picture)
+{
+    std::array<QRgb, 256> table{};
+    const QList<QRgb> colours = picture.colorTable();
+    for (int i = 0; i < 256; ++i) {
+        if (colours.isEmpty())
+            table[i] = qRgb(i, i, i);
+        else
+            table[i] = 0xFF000000u | (i < colours.size() ? colours[i] : 0u);
+    }
+    return table;
+}
+
+// The part `src` of an indexed picture in 32 bits, each pixel a block of
+// scale by scale device pixels: one pass, with no copy of the whole.
+QImage device_band(const QImage& picture, const QRect& src, int scale, const std::array<QRgb, 256>& table)
+{
+    QImage out(src.size() * scale, QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    for (int y = 0; y < src.height(); ++y) {
+        const uchar* in = picture.constScanLine(src.top() + y) + src.left();
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y * scale));
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb c = table[in[x]];
+            for (int k = 0; k < scale; ++k)
+                *row++ = c;
+        }
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(out.scanLine(y * scale + k), out.constScanLine(y * scale),
+                        static_cast<std::size_t>(out.bytesPerLine()));
+    }
+    out.setDevicePixelRatio(scale);
+    return out;
+}
+
 // A bitmap keeps its indexed colours while it lives; it is drawn in 32
-// bits, which Qt makes from an index table far faster than a painter draws
-// indices, band by band and only the part that the painter's clip lets
-// through. Each pixel is a block of device pixels at a scale above 1, as
-// the painter enlarges it; stretched, it goes to the nearest pixel, as the
-// windowing system stretches bitmaps, made at the device pixels so that
-// the painter copies it pixel for pixel.
+// bits, band by band and only the part that the painter's clip lets
+// through, each pixel a block of device pixels at a scale above 1.
+// Stretched, it goes to the nearest pixel, as the windowing system
+// stretches bitmaps, made at the device pixels so that the painter copies
+// it pixel for pixel.
 void paint_bitmap(QPainter& painter, const draw_op& op, int scale)
 {
-    if (op.area.size() == op.picture.size()) {
+    if (op.area.size() == op.picture.size() && op.picture.format() == QImage::Format_Indexed8) {
         const QRect part = painter.hasClipping()
                                ? op.area.intersected(painter.clipBoundingRect().toAlignedRect())
                                : op.area;
+        if (part.isEmpty())
+            return;
+        const std::array<QRgb, 256> table = colours_of(op.picture);
         for (int y = part.top(); y <= part.bottom(); y += band_rows) {
             const QRect band(part.left(), y, part.width(), std::min(band_rows, part.bottom() + 1 - y));
-            const QImage picture =
-                op.picture.copy(band.translated(-op.area.topLeft())).convertToFormat(QImage::Format_RGB32);
-            if (scale == 1)
-                painter.drawImage(band.topLeft(), picture);
-            else
-                painter.drawImage(band, picture);
+            painter.drawImage(band.topLeft(), device_band(op.picture, band.translated(-op.area.topLeft()), scale, table));
         }
         return;
     }
