@@ -11,6 +11,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
@@ -178,12 +179,35 @@ bool whole_ratio(const QWidget* widget)
     return std::abs(ratio - std::round(ratio)) < 1e-6 && ratio < TK_SCALE_MAX + 0.5;
 }
 
+// Whether the record sets every pixel of its area within its clip.
+bool opaque(const draw_op& op)
+{
+    return op.kind == draw_kind::fill ||
+           (op.kind == draw_kind::bitmap && op.area.size() == op.picture.size() &&
+            op.picture.format() == QImage::Format_Indexed8);
+}
+
+// Lists this short are looked through for what a fill need not paint.
+constexpr std::size_t lookahead_most = 8;
+
 void paint_list(QPainter& painter, const std::vector<draw_op>& ops, const QRect& within, int scale)
 {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const draw_op& op : ops) {
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const draw_op& op = ops[i];
         painter.setClipRect(op.clip.intersected(within));
-        draw_op_paint(painter, op, scale);
+        if (op.kind != draw_kind::fill || ops.size() > lookahead_most) {
+            draw_op_paint(painter, op, scale);
+            continue;
+        }
+        // A fill under a picture drawn later (the window's clear under
+        // the slide) paints only what stays in view.
+        QRegion seen(op.area.intersected(op.clip).intersected(within));
+        for (std::size_t j = i + 1; j < ops.size(); ++j)
+            if (opaque(ops[j]))
+                seen -= ops[j].area.intersected(ops[j].clip);
+        for (const QRect& r : seen)
+            fill_px(painter, r, op.rgb);
     }
     painter.setClipping(false);
 }
