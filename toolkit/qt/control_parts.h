@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QFont;
 class QListWidget;
 class QWidget;
 
@@ -33,5 +34,7 @@ void sbar_connect(QWidget* bar, win_id ctl);
 
 void list_connect(QListWidget* box, win_id ctl);
 void choice_connect(QComboBox* combo, win_id ctl);
+// Gives a drop-down list a font, its drop-down too (controls.cpp).
+void list_set_font(QComboBox& combo, const QFont& font);
 
 } // namespace tkqt

@@ -9,6 +9,7 @@
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,36 @@ void ctl_notify_plain(win_id ctl)
 } // namespace tkqt
 
 namespace {
+
+// A drop-down list. At every change of the control's font Qt makes the list
+// that drops down, a window of its own, to give it the font too, which
+// costs more than the control; a document window's two lists made it twice
+// each. Here the list is made and given the font when it first drops down.
+class ctl_list : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool dropped() const { return dropped_; }
+    void showPopup() override
+    {
+        if (!dropped_) {
+            dropped_ = true;
+            view()->setFont(font());
+        }
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* ev) override
+    {
+        if (ev->type() == QEvent::FontChange && !dropped_)
+            QWidget::changeEvent(ev);
+        else
+            QComboBox::changeEvent(ev);
+    }
+
+private:
+    bool dropped_ = false;
+};
 
 // A text field reports each change of its text by the user, and Return and
 // Escape, which a field otherwise passes on to its window.
@@ -101,12 +132,11 @@ QWidget* ctl_make_widget(std::int16_t type, const QString& title, QWidget* paren
     case WC_VSCROLL:
         return tkqt::sbar_make(type, parent);
     case WC_LISTBUTTON:
+        return new ctl_list(parent);
     case WC_LISTEDIT: {
         auto* combo = new QComboBox(parent);
-        if (type == WC_LISTEDIT) {
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-        }
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
         return combo;
     }
     default:
@@ -189,3 +219,16 @@ win_id tk_ctl_find(win_id parent, std::int16_t id)
         return NULL_WIN;
     return tkqt::find_control(parent, id);
 }
+
+namespace tkqt {
+
+void list_set_font(QComboBox& combo, const QFont& font)
+{
+    combo.setFont(font);
+    // A list's drop-down is a window of its own, which fonts do not reach;
+    // ours takes the font when it first drops down.
+    if (auto* list = dynamic_cast<ctl_list*>(&combo); list == nullptr || list->dropped())
+        combo.view()->setFont(font);
+}
+
+} // namespace tkqt

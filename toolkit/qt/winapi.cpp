@@ -3,6 +3,7 @@
 // resources, the stock variable-pitch font, and the two messages the
 // toolbar sends to its list controls.
 #include "toolkit/core/bmp.h"
+#include "toolkit/qt/control_parts.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_winapi.h"
 
@@ -95,10 +96,10 @@ std::intptr_t set_font(QWidget& widget, win_handle font, bool redraw)
     if (obj == nullptr || obj->kind != object_kind::font)
         return 0;
     const QFont f = font_of(obj->font_info);
-    widget.setFont(f);
-    // A list's drop-down is a window of its own, which fonts do not reach.
     if (auto* combo = qobject_cast<QComboBox*>(&widget))
-        combo->view()->setFont(f);
+        list_set_font(*combo, f);
+    else
+        widget.setFont(f);
     if (redraw)
         widget.update();
     return 0;
