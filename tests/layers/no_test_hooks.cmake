@@ -1,8 +1,9 @@
-# cmake -DNM=<nm> -DPROGRAM=<program> -DPROBES=<app/probes.h> -P no_test_hooks.cmake
+# cmake -DNM=<nm> -DPROGRAM=<program> -DPROBES=<header>,<header> -P no_test_hooks.cmake
 # Fails when the program defines or uses a test hook or a test seam: a
 # tk_test_ call, one of the stand-ins the test host installs in place of
 # the program's own allocator, clock, message boxes and modal dialogs, or
-# one of the application's probes, each function that app/probes.h declares. The
+# one of the readers only tests call, each function that a PROBES header
+# declares (app/probes.h, toolkit/qt/test_hooks.h). The
 # program must show the toolkit's own symbols, so that a stripped file
 # cannot pass.
 execute_process(COMMAND ${NM} -C ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
@@ -31,19 +32,22 @@ set(seams
   modal_hook
   hooked_dialog
   answer_modal)
-# A probe is read from its declaration: a line that opens with a type and
-# names the function before its parenthesis.
-file(STRINGS ${PROBES} declarations REGEX "^[A-Za-z].*[a-z_]+\\(")
-set(probes)
-foreach(line ${declarations})
-  string(REGEX MATCH "([a-z_]+)\\(" name "${line}")
-  list(APPEND probes ${CMAKE_MATCH_1})
-endforeach()
-if(NOT probes)
-  message(FATAL_ERROR "no probe declared in ${PROBES}")
-endif()
-list(APPEND seams ${probes})
+# A reader is read from its declaration: a line that opens with a type and
+# names the function before its parenthesis. Its name is looked for whole,
+# with the ABI tag a name may carry (banner_shown[abi:cxx11]()).
 set(found)
+string(REPLACE "," ";" headers "${PROBES}")
+foreach(header ${headers})
+  file(STRINGS ${header} declarations REGEX "^[A-Za-z].*[a-z_][a-z0-9_]*\\(")
+  if(NOT declarations)
+    message(FATAL_ERROR "no reader declared in ${header}")
+  endif()
+  foreach(line ${declarations})
+    string(REGEX MATCH "([a-z_][a-z0-9_]*)\\(" name "${line}")
+    string(REGEX MATCHALL "[^\n]*[^A-Za-z0-9_]${CMAKE_MATCH_1}(\\[abi:[a-z0-9]+\\])?\\([^\n]*" lines "${symbols}")
+    list(APPEND found ${lines})
+  endforeach()
+endforeach()
 foreach(seam ${seams})
   string(REGEX MATCHALL "[^\n]*${seam}[^\n]*" lines "${symbols}")
   list(APPEND found ${lines})

@@ -2,6 +2,7 @@
 // of its own paint into (draw_ops.h), no larger than what a screen can
 // show, and how what was drawn reaches the screen.
 #include "toolkit/core/window_tree.h"
+#include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/qt/window_parts.h"
 #include "toolkit/qt/window_table.h"

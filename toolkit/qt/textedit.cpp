@@ -4,6 +4,7 @@
 // last set) and reports every change of the view through its callback.
 #include "toolkit/qt/ansi_text.h"
 #include "toolkit/qt/te_record.h"
+#include "toolkit/qt/test_hooks.h"
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
 #include "toolkit/tk_controls.h"

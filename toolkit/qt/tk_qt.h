@@ -26,8 +26,6 @@ namespace tkqt {
 // the last-error code set to TK_ERR_BAD_ARG, for an unknown or destroyed
 // window.
 QWidget* client_widget(win_id win);
-// The widget of a live text-edit object, or null.
-QWidget* te_widget(te_id te);
 // The window whose client area is `w`, or NULL_WIN.
 win_id window_of(const QWidget* w);
 win_id task_window();
@@ -115,9 +113,6 @@ QFont dialog_font(const tk_res_dialog& dialog);
 // A rectangle in dialog units, converted with that font the usual way:
 // x pixels = du * average character width / 4, y pixels = du * height / 8.
 QRect dialog_rect(const QFont& font, int x, int y, int cx, int cy);
-
-// Text-edit objects held, for tests.
-std::size_t te_count();
 
 // ---- Native object handles (bitmaps and fonts of the winapi stand-in) ----
 

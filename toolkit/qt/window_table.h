@@ -90,8 +90,6 @@ QSize image_size(const QImage& image);
 // The whole client area of a window, in its own coordinates. Its backing
 // image may be smaller: see backing_size.
 QRect client_area(const window_rec& w);
-// Bytes of every window's backing image, for tests.
-std::int64_t image_bytes();
 
 // Deletes the widgets of destroyed windows. Call it only where no handler
 // is running (the top of the event loop, between test steps).
