@@ -12,20 +12,25 @@ namespace {
 
 // A font of whole-pixel advances: 'a' 5, 'b' 7, 'f' 3 with 2 pixels of
 // overhang (an italic f), a blank 4; a tab and 0xAD only a layout sizes.
-tkcore::char_width fake_font(unsigned char c)
+double fake_advance(unsigned char c)
 {
     switch (c) {
     case 'a':
-        return {5, 0};
+        return 5;
     case 'b':
-        return {7, 0};
+        return 7;
     case 'f':
-        return {3, 2};
+        return 3;
     case ' ':
-        return {4, 0};
+        return 4;
     default:
-        return {};
+        return -1;
     }
+}
+
+double fake_overhang(unsigned char c)
+{
+    return c == 'f' ? 2 : 0;
 }
 
 TEST(WidestLine, SumsAdvancesAndTheLastCharactersOverhang)
@@ -42,7 +47,7 @@ TEST(WidestLine, SumsAdvancesAndTheLastCharactersOverhang)
         {"a\tb", -1},     // a tab: only a layout tells
         {"ab\xAD", -1},   // a soft hyphen, shown only where a line breaks
     };
-    tkcore::char_widths widths(fake_font);
+    tkcore::char_widths widths(fake_advance, fake_overhang);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(tkcore::line_sum(c.line, widths), c.sum);
@@ -51,20 +56,23 @@ TEST(WidestLine, SumsAdvancesAndTheLastCharactersOverhang)
 
 TEST(WidestLine, AsksTheBackendOnceACharacterAndAgainForANewFont)
 {
-    std::string asked;
-    tkcore::char_widths widths([&](unsigned char c) {
-        asked += static_cast<char>(c);
-        return fake_font(c);
-    });
+    std::string advances, overhangs;
+    const auto counting = [&](std::string& asked, double width) {
+        return [&asked, width](unsigned char c) {
+            asked += static_cast<char>(c);
+            return width;
+        };
+    };
+    tkcore::char_widths widths(counting(advances, 1), counting(overhangs, 0));
     tkcore::line_sum("abba", widths);
     tkcore::line_sum("ba b", widths);
-    EXPECT_EQ(asked, "ab ");
-    widths.reset([&](unsigned char c) {
-        asked += static_cast<char>(c);
-        return tkcore::char_width{1, 0};
-    });
-    EXPECT_EQ(tkcore::line_sum("ab", widths), 2);
-    EXPECT_EQ(asked, "ab ab");
+    tkcore::line_sum("ab", widths);
+    EXPECT_EQ(advances, "ab ");
+    EXPECT_EQ(overhangs, "ab") << "only of characters that end a line";
+    widths.reset(counting(advances, 2), counting(overhangs, 1));
+    EXPECT_EQ(tkcore::line_sum("ab", widths), 5);
+    EXPECT_EQ(advances, "ab ab");
+    EXPECT_EQ(overhangs, "abb");
 }
 
 // Each case: the lines' sums, their true widths (what a layout would say),

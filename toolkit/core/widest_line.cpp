@@ -6,33 +6,52 @@
 
 namespace tkcore {
 
-void char_widths::reset(ask_fn ask)
+char_widths::char_widths(ask_fn advance, ask_fn overhang)
+    : ask_advance_(std::move(advance)), ask_overhang_(std::move(overhang))
 {
-    ask_ = std::move(ask);
-    asked_.fill(false);
 }
 
-const char_width& char_widths::operator[](unsigned char c)
+void char_widths::reset(ask_fn advance, ask_fn overhang)
 {
-    if (!asked_[c]) {
-        known_[c] = ask_ ? ask_(c) : char_width{};
-        assert(!std::isnan(known_[c].advance) && known_[c].overhang >= 0);
-        asked_[c] = true;
+    ask_advance_ = std::move(advance);
+    ask_overhang_ = std::move(overhang);
+    advance_.asked.fill(false);
+    overhang_.asked.fill(false);
+}
+
+double char_widths::get(known& table, const ask_fn& ask, unsigned char c, double otherwise)
+{
+    if (!table.asked[c]) {
+        table.width[c] = ask ? ask(c) : otherwise;
+        assert(!std::isnan(table.width[c]));
+        table.asked[c] = true;
     }
-    return known_[c];
+    return table.width[c];
+}
+
+double char_widths::advance(unsigned char c)
+{
+    return get(advance_, ask_advance_, c, -1);
+}
+
+double char_widths::overhang(unsigned char c)
+{
+    const double width = get(overhang_, ask_overhang_, c, 0);
+    assert(width >= 0);
+    return width;
 }
 
 double line_sum(std::string_view line, char_widths& widths)
 {
     double sum = 0;
     for (const char ch : line) {
-        const double advance = widths[static_cast<unsigned char>(ch)].advance;
+        const double advance = widths.advance(static_cast<unsigned char>(ch));
         if (advance < 0)
             return -1;
         sum += advance;
     }
     if (!line.empty())
-        sum += widths[static_cast<unsigned char>(line.back())].overhang;
+        sum += widths.overhang(static_cast<unsigned char>(line.back()));
     return sum;
 }
 

@@ -18,28 +18,31 @@
 
 namespace tkcore {
 
-// What one font makes of a character of the program's text (a byte of its
-// Windows-1252 text).
-struct char_width {
-    double advance = -1; // negative: only a layout tells
-    double overhang = 0; // how far its ink reaches past its advance, at a line's end
-};
-
-// A font's character widths, each asked of the backend when a text first
-// holds the character: a text uses a few dozen, and asking for one the
-// font lacks may look through every fallback face.
+// A font's character widths, by the byte that stands for a character in
+// the program's Windows-1252 text, each asked of the backend when a text
+// first needs it: a text uses a few dozen characters, and asking for one
+// the font lacks may look through every fallback face. The overhang (how
+// far a character's ink reaches past its advance) counts only at a line's
+// end, so it is asked apart.
 class char_widths {
 public:
-    using ask_fn = std::function<char_width(unsigned char)>;
-    explicit char_widths(ask_fn ask = {}) : ask_(std::move(ask)) {}
+    using ask_fn = std::function<double(unsigned char)>;
+    // `advance` answers negative where only a layout tells; `overhang`
+    // answers 0 or more.
+    explicit char_widths(ask_fn advance = {}, ask_fn overhang = {});
     // Another font: every width is asked again.
-    void reset(ask_fn ask);
-    const char_width& operator[](unsigned char c);
+    void reset(ask_fn advance, ask_fn overhang);
+    double advance(unsigned char c);
+    double overhang(unsigned char c);
 
 private:
-    ask_fn ask_;
-    std::array<char_width, 256> known_{};
-    std::array<bool, 256> asked_{};
+    struct known {
+        std::array<double, 256> width{};
+        std::array<bool, 256> asked{};
+    };
+    static double get(known& table, const ask_fn& ask, unsigned char c, double otherwise);
+    ask_fn ask_advance_, ask_overhang_;
+    known advance_, overhang_;
 };
 
 // A line's width as its characters' advances and its last character's

@@ -34,19 +34,19 @@ private:
     te_record& rec_;
 };
 
-// A character of the program's text as the font sets it. A control, a tab,
-// a soft hyphen (shown only where a line breaks) and a character the font
-// lacks (set in another face) take a layout.
-tkcore::char_width width_of(const QFontMetricsF& metrics, unsigned char byte)
+// A character of the program's text as the font sets it, or none: a
+// control, a tab, a soft hyphen (shown only where a line breaks) and a
+// character the font lacks (set in another face) take a layout.
+QChar char_of(const QFontMetricsF& metrics, unsigned char byte)
 {
     const char c = static_cast<char>(byte);
     const QString text = text_of(&c, 1);
     if (text.size() != 1)
-        return {};
+        return QChar();
     const QChar ch = text.front();
     if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format || !metrics.inFont(ch))
-        return {};
-    return {metrics.horizontalAdvance(ch), std::max(0.0, -metrics.rightBearing(ch))};
+        return QChar();
+    return ch;
 }
 
 // A font with kerning pairs or glyph substitutions may set a line narrower
@@ -106,7 +106,16 @@ int measure_extent(te_record& rec)
 void te_measure_font(te_record& rec)
 {
     const QFont font = rec.edit->document()->defaultFont();
-    rec.widths.reset([metrics = QFontMetricsF(font)](unsigned char c) { return width_of(metrics, c); });
+    const QFontMetricsF metrics(font);
+    rec.widths.reset(
+        [metrics](unsigned char c) {
+            const QChar ch = char_of(metrics, c);
+            return ch.isNull() ? -1.0 : metrics.horizontalAdvance(ch);
+        },
+        [metrics](unsigned char c) {
+            const QChar ch = char_of(metrics, c);
+            return ch.isNull() ? 0.0 : std::max(0.0, -metrics.rightBearing(ch));
+        });
     rec.slack = slack_of(font);
     rec.sums.clear();
     if (!rec.has_text)
