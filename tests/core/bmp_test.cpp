@@ -59,6 +59,23 @@ bytes bitmap(int width, int height, std::uint32_t compression, const bytes& code
     return b;
 }
 
+// The rows of `aligned`, read with rows of a whole number of 4 bytes, hold
+// the indices of `packed`'s rows and zeros after them.
+void expect_same_rows(const tkcore::bmp_image& aligned, const tkcore::bmp_image& packed, const std::string& name)
+{
+    ASSERT_EQ(aligned.stride % 4, 0) << name;
+    ASSERT_GE(aligned.stride, packed.width) << name;
+    ASSERT_LT(aligned.stride, packed.width + 4) << name;
+    ASSERT_EQ(aligned.pixels.size(), static_cast<std::size_t>(aligned.stride) * packed.height) << name;
+    for (int y = 0; y < packed.height; ++y) {
+        const auto row = aligned.pixels.begin() + static_cast<std::ptrdiff_t>(y) * aligned.stride;
+        const auto want = packed.pixels.begin() + static_cast<std::ptrdiff_t>(y) * packed.width;
+        ASSERT_TRUE(std::equal(want, want + packed.width, row)) << name << ": row " << y;
+        ASSERT_TRUE(std::all_of(row + packed.width, row + aligned.stride, [](std::uint8_t i) { return i == 0; }))
+            << name << ": row " << y << " padding";
+    }
+}
+
 TEST(Bmp, EveryPictureOfTheProgramReadsTheSameRunLengthEncoded)
 {
     int pictures = 0;
@@ -76,6 +93,12 @@ TEST(Bmp, EveryPictureOfTheProgramReadsTheSameRunLengthEncoded)
         EXPECT_EQ(as_encoded.height, as_stored.height) << name;
         EXPECT_EQ(as_encoded.palette, as_stored.palette) << name;
         EXPECT_EQ(as_encoded.pixels, as_stored.pixels) << name;
+        // Read with aligned rows, as the program reads them, plain and encoded.
+        for (const bytes* file : {&plain, &encoded}) {
+            tkcore::bmp_image aligned;
+            ASSERT_TRUE(tkcore::bmp_decode(file->data(), file->size(), &aligned, 4)) << name;
+            expect_same_rows(aligned, as_stored, name);
+        }
         EXPECT_LE(encoded.size(), plain.size()) << name;
         if (name.rfind("slide", 0) == 0) {
             EXPECT_LT(encoded.size() * 2, plain.size()) << name << ": a slide's flat colours halve it at least";

@@ -31,7 +31,7 @@ bool read_plain(const std::uint8_t* bits, std::size_t avail, bmp_image& img, boo
         return false;
     for (int y = 0; y < img.height; ++y) {
         const std::uint8_t* row = bits + stride * static_cast<std::size_t>(bottom_up ? img.height - 1 - y : y);
-        std::uint8_t* out = img.pixels.data() + static_cast<std::size_t>(y) * img.width;
+        std::uint8_t* out = img.pixels.data() + static_cast<std::size_t>(y) * img.stride;
         if (img.bits_per_pixel == 8) {
             std::copy(row, row + img.width, out);
         } else if (img.bits_per_pixel == 4) {
@@ -61,7 +61,7 @@ bool read_rle(const std::uint8_t* bits, std::size_t avail, bmp_image& img, bool 
     int y = img.height - 1;
     const auto put = [&](std::uint8_t index) {
         if (x < img.width && y >= 0)
-            img.pixels[static_cast<std::size_t>(y) * img.width + x] = index;
+            img.pixels[static_cast<std::size_t>(y) * img.stride + x] = index;
         ++x;
     };
     while (at + 2 <= avail) {
@@ -72,7 +72,7 @@ bool read_rle(const std::uint8_t* bits, std::size_t avail, bmp_image& img, bool 
             // One index over and over: the common run of a flat colour.
             const int n = y >= 0 ? std::clamp(img.width - x, 0, count) : 0;
             if (n > 0) {
-                std::uint8_t* from = img.pixels.data() + static_cast<std::size_t>(y) * img.width + x;
+                std::uint8_t* from = img.pixels.data() + static_cast<std::size_t>(y) * img.stride + x;
                 std::fill(from, from + n, static_cast<std::uint8_t>(four ? value & 0x0F : value));
             }
             x += count;
@@ -113,9 +113,10 @@ bool read_rle(const std::uint8_t* bits, std::size_t avail, bmp_image& img, bool 
 
 } // namespace
 
-bool bmp_decode(const std::uint8_t* data, std::size_t size, bmp_image* out)
+bool bmp_decode(const std::uint8_t* data, std::size_t size, bmp_image* out, int row_align)
 {
     assert(out != nullptr);
+    assert(row_align >= 1 && row_align <= 64);
     *out = bmp_image{};
     constexpr std::size_t file_header = 14;
     if (data == nullptr || size < file_header + 40 || data[0] != 'B' || data[1] != 'M')
@@ -156,7 +157,8 @@ bool bmp_decode(const std::uint8_t* data, std::size_t size, bmp_image* out)
         img.palette[i] = 0xFF000000u | static_cast<std::uint32_t>(quad[2]) << 16 |
                          static_cast<std::uint32_t>(quad[1]) << 8 | quad[0];
     }
-    img.pixels.assign(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height), 0);
+    img.stride = (img.width + row_align - 1) / row_align * row_align;
+    img.pixels.assign(static_cast<std::size_t>(img.stride) * static_cast<std::size_t>(img.height), 0);
     const bool read = rle ? read_rle(data + offset, size - offset, img, compression == BMP_RLE4)
                           : read_plain(data + offset, size - offset, img, height > 0);
     if (!read)
@@ -231,7 +233,7 @@ std::vector<std::uint8_t> bmp_rle4_encode(const std::uint8_t* data, std::size_t 
     const std::uint32_t offset = u32_at(data + 10);
     std::vector<std::uint8_t> out(data, data + offset);
     for (int y = img.height - 1; y >= 0; --y)
-        encode_row(img.pixels.data() + static_cast<std::size_t>(y) * img.width, img.width, out);
+        encode_row(img.pixels.data() + static_cast<std::size_t>(y) * img.stride, img.width, out);
     out.push_back(0); // end of the bitmap
     out.push_back(1);
     if (out.size() >= size)

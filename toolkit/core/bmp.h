@@ -15,13 +15,16 @@ struct bmp_image {
     int height = 0;
     int bits_per_pixel = 0;              // as the file says: 1, 4 or 8
     std::vector<std::uint32_t> palette;  // 0xFFRRGGBB, one entry an index
-    std::vector<std::uint8_t> pixels;    // width * height indices, top row first
+    int stride = 0;                      // from one row's first index to the next's
+    std::vector<std::uint8_t> pixels;    // stride * height indices, top row first
 };
 
 // Reads a whole .bmp file (file header included). False, and `out` left
 // empty, for anything that is not such a bitmap or does not hold all it
 // claims: every count and offset is checked against `size`.
-bool bmp_decode(const std::uint8_t* data, std::size_t size, bmp_image* out);
+// Each row of `pixels` takes a whole number of `row_align` bytes (the
+// width when 1), the indices beyond the width 0.
+bool bmp_decode(const std::uint8_t* data, std::size_t size, bmp_image* out, int row_align = 1);
 
 // The same bitmap with its pixels run-length encoded (BI_RLE4), when it is
 // an uncompressed 4-bit one and the codes come out smaller; otherwise a

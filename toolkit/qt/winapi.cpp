@@ -17,7 +17,10 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <new>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tkqt {
 namespace {
@@ -25,6 +28,24 @@ namespace {
 std::map<win_handle, native_object> objects;
 win_handle last_handle = 0;
 win_handle stock_var_font = 0;
+
+// The decoded indices, their rows 32-bit aligned as Qt's are, as an 8-bit
+// image that takes the decoder's pixels as they are instead of a copy: a
+// slide is a third of a megabyte, and a copy costs its pages' first touches
+// on every load.
+QImage indexed_image(tkcore::bmp_image& bmp)
+{
+    using pixel_rows = std::vector<std::uint8_t>;
+    auto* rows = new (std::nothrow) pixel_rows(std::move(bmp.pixels));
+    if (rows == nullptr)
+        return QImage();
+    QImage image(
+        rows->data(), bmp.width, bmp.height, bmp.stride, QImage::Format_Indexed8,
+        [](void* info) { delete static_cast<pixel_rows*>(info); }, rows);
+    if (image.isNull())
+        delete rows;
+    return image;
+}
 
 // A BITMAP resource decoded anew at each load: only the pictures whose
 // handles are alive stay decoded (a slide is drawn into its window's image
@@ -40,15 +61,12 @@ std::optional<native_object> decoded_bitmap(std::int32_t id)
     // image plug-in of the machine before it reads a bitmap; the picture
     // stays in its indexed colours, a quarter of the room of 32 bits.
     tkcore::bmp_image bmp;
-    if (!tkcore::bmp_decode(res->data, res->size, &bmp))
+    if (!tkcore::bmp_decode(res->data, res->size, &bmp, 4))
         return std::nullopt;
-    QImage image(bmp.width, bmp.height, QImage::Format_Indexed8);
+    QImage image = indexed_image(bmp);
     if (image.isNull())
         return std::nullopt;
     image.setColorTable(QList<QRgb>(bmp.palette.begin(), bmp.palette.end()));
-    for (int y = 0; y < bmp.height; ++y)
-        std::memcpy(image.scanLine(y), bmp.pixels.data() + static_cast<std::size_t>(y) * bmp.width,
-                    static_cast<std::size_t>(bmp.width));
     native_object obj;
     obj.kind = object_kind::bitmap;
     obj.image = std::move(image);
