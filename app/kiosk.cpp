@@ -151,6 +151,11 @@ void kiosk_restart()
     print_limit_restart();
     if (kiosk)
         tk_banner_clear();
+    // The stand shows itself whole to the next visitor, above whatever
+    // window came over it, before the focus goes to its start (a hidden
+    // window takes none).
+    if (kiosk)
+        tk_app_reclaim_screen();
     slides_restart();
     // The documents gave the focus back to the buttons that opened them.
     main_toolbar_focus_start();

@@ -43,6 +43,11 @@ enum : std::uint32_t {
 // the event loop and returns once the task window has been destroyed.
 void tk_app_start(std::uint32_t flags, event_handler task_eh, const tk_config* config);
 
+// A task window started with TK_APP_FILL_SCREEN covers the whole screen
+// again, shown, in front of every other window and active, whatever the
+// window system or another program did to it. Otherwise nothing happens.
+void tk_app_reclaim_screen();
+
 // The factor the whole program is drawn at, each window with its menu bar,
 // controls, text and pictures: TK_SCALE_DESKTOP (the default) as the
 // desktop and Qt's environment set it; 1 to TK_SCALE_MAX that factor;

@@ -187,6 +187,39 @@ TEST_F(KioskTest, QuietSpellClosesAnOpenMenu)
     expect_fresh_start();
 }
 
+// Whatever a window manager did to the stand's window, the fresh start
+// itself puts it back over the whole screen, shown, with the focus on Next:
+// it does not wait for the window to notice the change.
+TEST_F(KioskTest, AFreshStartPutsTheTaskWindowBackOverTheWholeScreen)
+{
+    leave_everything_open();
+    const rect small{100, 100, 300, 400};
+    const struct {
+        const char* what;
+        void (*done_to)(win_id task, const rect& small);
+        // The offscreen platform makes a window shown again after it was
+        // hidden active only on a window system's word, which never comes.
+        bool active_again;
+    } cases[] = {
+        {"minimised", [](win_id task, const rect&) { tk_test_minimise(task); }, true},
+        {"made small", [](win_id task, const rect& small) { tk_win_move(task, &small); }, true},
+        {"hidden", [](win_id task, const rect&) { tk_win_show(task, false); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.done_to(task, small);
+        // No event is handled in between: the window's own guard has not
+        // had its turn.
+        kiosk_restart();
+        EXPECT_TRUE(tk_test_win_shown(task));
+        expect_fills_the_screen(task);
+        tk_test_process_events();
+        EXPECT_EQ(windows_of_type(W_DOC), 0);
+        if (c.active_again)
+            EXPECT_EQ(tk_win_focus(), main_button(MAIN_BUTTON_NEXT));
+    }
+}
+
 // A visitor who leaves the About box open leaves a modal dialog, whose loop
 // the watch's timer still reaches: the dialog goes with the rest.
 TEST_F(KioskTest, QuietSpellUnderAModalDialogCancelsItToo)

@@ -3,6 +3,7 @@
 // full-screen task window, once minimised, hidden, resized or put in a
 // frame, leaves a black screen that nobody can bring back.
 #include "toolkit/qt/tk_qt.h"
+#include "toolkit/tk_app.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -12,6 +13,8 @@
 
 namespace tkqt {
 namespace {
+
+void fill_screen(QWidget* window);
 
 class stay_shown : public QObject {
 public:
@@ -48,11 +51,8 @@ private:
         // The task window that goes as the program ends stays gone.
         if (window_ == nullptr || !out_of_place() || (full_screen_ && task_window() == NULL_WIN))
             return;
-        if (full_screen_) {
-            if (const QScreen* screen = window_->screen())
-                window_->setGeometry(screen->geometry());
-            window_->showFullScreen();
-        }
+        if (full_screen_)
+            fill_screen(window_);
         else
             window_->showNormal();
         window_->raise();
@@ -62,6 +62,16 @@ private:
     QPointer<QWidget> window_;
     bool full_screen_;
 };
+
+void fill_screen(QWidget* window)
+{
+    if (const QScreen* screen = window->screen())
+        window->setGeometry(screen->geometry());
+    window->showFullScreen();
+}
+
+// The task window that fills the screen, while it lives.
+QPointer<QWidget> screen_filler;
 
 } // namespace
 
@@ -73,6 +83,19 @@ void keep_shown(QWidget* window)
 void keep_full_screen(QWidget* window)
 {
     window->installEventFilter(new stay_shown(window, true));
+    screen_filler = window;
 }
 
 } // namespace tkqt
+
+void tk_app_reclaim_screen()
+{
+    QWidget* window = tkqt::screen_filler;
+    if (window == nullptr || tkqt::task_window() == NULL_WIN)
+        return;
+    // Covered by another program's window, the task window sees no change
+    // of its own to react to: it is put back whatever its state.
+    tkqt::fill_screen(window);
+    window->raise();
+    window->activateWindow();
+}
