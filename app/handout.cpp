@@ -303,18 +303,10 @@ bool handout_print(int per_page)
         return false;
     handout_job job{per_page, "", false};
     tk_string_load(HANDOUT_TITLE_STRING, job.title, sizeof job.title);
-    bool done = false;
-    try {
-        done = tk_print_run(handout_job_run, reinterpret_cast<std::intptr_t>(&job));
-    } catch (const std::bad_alloc&) {
-        // A caption cut into lines asks for memory; the job ends there.
-        if (print_job_get() != NULL_WIN)
-            print_job_end();
-        handout_page = NULL_WIN;
+    const bool done = print_run_reported(handout_job_run, reinterpret_cast<std::intptr_t>(&job), job.title, job.started);
+    handout_page = NULL_WIN;
+    if (!done)
         handout_memo = handout_layout_memo{};
-    }
-    if (job.started)
-        print_report(job.title, done);
     return done;
 }
 

@@ -160,15 +160,9 @@ bool print_job_run(std::intptr_t arg)
     const print_layout layout =
         print_layout_make(page.right - page.left, page.bottom - page.top, tk_font_metrics(print_job));
 
-    // The page plan is the one thing here that asks for memory; without it
-    // the job ends, and the report says nothing was printed.
-    std::vector<print_page> pages;
-    try {
-        pages = doc_print_pages(print_line_kinds(print_lines_load(text)), layout.per_page);
-    } catch (const std::bad_alloc&) {
-        print_job_end();
-        return false;
-    }
+    // Without the memory for the page plan the job ends in print_document,
+    // which says so.
+    const std::vector<print_page> pages = doc_print_pages(print_line_kinds(print_lines_load(text)), layout.per_page);
     const int count = static_cast<int>(pages.size());
     for (int n = 0; n < count; ++n) {
         const print_page& p = pages[static_cast<std::size_t>(n)];
@@ -274,23 +268,35 @@ bool print_document(win_id win, const print_text* text)
     print_request request{text, "", false};
     tk_win_get_title(win, request.name, sizeof request.name);
     print_trim(request.name);
+    return print_run_reported(print_job_run, reinterpret_cast<std::intptr_t>(&request), request.name,
+                              request.started);
+}
+
+bool print_run_reported(tk_print_job job, std::intptr_t arg, const char* name, const bool& started)
+{
     bool done = false;
     try {
-        done = tk_print_run(print_job_run, reinterpret_cast<std::intptr_t>(&request));
+        done = tk_print_run(job, arg);
+        if (started)
+            print_report(name, done);
     } catch (const std::bad_alloc&) {
         // Anywhere in the job, the toolkit's drawing and the PDF writer
-        // included: the job ends, its file goes, and the show goes on.
+        // included: the job ends, its file goes unless it was whole under
+        // its name already, and the show goes on.
+        if (print_job != NULL_WIN)
+            tk_print_window_abandon(print_job);
+        print_job = NULL_WIN;
+        const char* file = tk_print_record_file(print_record);
+        done = done || (file != nullptr && file[0] != '\0');
         try {
-            if (print_job != NULL_WIN)
-                print_job_end();
+            if (done)
+                print_report(name, true);
+            else
+                tk_banner_failure("Could not print \"%s\": out of memory", name);
         } catch (const std::bad_alloc&) {
-            print_job = NULL_WIN;
+            // Not even the word of it: the banner stays as it was.
         }
-        tk_banner_failure("Could not print \"%s\": out of memory", request.name);
-        return false;
     }
-    if (request.started)
-        print_report(request.name, done);
     return done;
 }
 
@@ -347,6 +353,7 @@ void print_job_end()
     tk_print_window_close(print_job);
     print_job = NULL_WIN;
 }
+
 
 win_id print_job_get() { return print_job; }
 

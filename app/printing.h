@@ -62,6 +62,11 @@ bool print_turn_take();
 // Prints `text` for document window `win`; `text` is nullptr when the window
 // shows no document. True when the job ran and reported success.
 bool print_document(win_id win, const print_text* text);
+// Runs `job` with `arg` as a print job and, once `started` says the job
+// began, tells the visitor how the print named `name` went. A job that
+// memory ran out in leaves nothing behind and says so; true when the job
+// reported success.
+bool print_run_reported(tk_print_job job, std::intptr_t arg, const char* name, const bool& started);
 
 // A job's print window, made from the record under `title`: while it is
 // open a job runs, and a second one is refused. A PDF file is named after

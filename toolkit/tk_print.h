@@ -76,6 +76,11 @@ inline constexpr int TK_PRINT_DPI = 180;
 // information.
 win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_print_doc_info* info = nullptr);
 void tk_print_window_close(win_id print_win);
+// Ends a job that memory ran out in (std::bad_alloc came out of one of its
+// calls): its window goes and its file with it, and the record takes the
+// next job. What the job drew is never finished: the platform's writer that
+// the failure went through is let go as it stands.
+void tk_print_window_abandon(win_id print_win);
 bool tk_print_page_open(tk_print_record* rec);
 // Hands out the bands of the open page one by one, and clips drawing to
 // each; false when none is left.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -108,6 +110,8 @@ bool place(print_file& file)
         const std::string name = print_file_next_name(file.dir_fd, file.base);
         if (name.empty())
             return false;
+        // Made first: once the file has its name, nothing may fail.
+        std::string placed = file.folder + "/" + name;
         int rc = renameat2(file.dir_fd, file.temp.c_str(), file.dir_fd, name.c_str(), RENAME_NOREPLACE);
         if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
             // A file system without the atomic rename: a hard link is as
@@ -125,7 +129,7 @@ bool place(print_file& file)
         }
         if (rc == 0) {
             file.temp.clear();
-            file.placed = file.folder + "/" + name;
+            file.placed = std::move(placed);
             return true;
         }
         if (errno != EEXIST) {

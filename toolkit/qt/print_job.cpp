@@ -39,6 +39,8 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_
     }
     rec->failure.clear();
     rec->job_failed = false;
+    // The latest job's file is the one this job makes, or none.
+    rec->pdf_file.clear();
     tkqt::print_choose(*rec);
     const auto text = [](const char* s) { return s != nullptr ? s : ""; };
     const char* doc_title = info != nullptr && info->title != nullptr ? info->title : text(title);
@@ -49,39 +51,47 @@ win_id tk_print_window_create(tk_print_record* rec, const char* title, const tk_
     // The queue lists the job by its name; a file has no queue, and its
     // title is the document's.
     const QString creator = tkqt::text_of(rec->info_creator.c_str(), -1);
-    if (rec->to_pdf) {
-        if (!tkqt::print_pdf_start(*rec, doc_title, tkqt::text_of(doc_title, -1), creator))
-            return NULL_WIN;
-    } else {
-        rec->device = tkqt::printers()->start(rec->printer.get(), tkqt::text_of(text(title), -1), creator, page_dpi);
-    }
-    const QSize page = tkqt::print_layout(*rec).fullRectPixels(page_dpi).size();
-    // A print from the command line has no task window: its pages belong
-    // to the screen.
-    const win_id task = tkqt::task_window();
-    const win_id win =
-        tkqt::create_page_window(W_PRINT, task != NULL_WIN ? task : tkqt::screen_window(), page, page_dpi);
-    if (win == NULL_WIN) {
+    win_id win = NULL_WIN;
+    try {
+        if (rec->to_pdf) {
+            if (!tkqt::print_pdf_start(*rec, doc_title, tkqt::text_of(doc_title, -1), creator))
+                return NULL_WIN;
+        } else {
+            rec->device =
+                tkqt::printers()->start(rec->printer.get(), tkqt::text_of(text(title), -1), creator, page_dpi);
+        }
+        const QSize page = tkqt::print_layout(*rec).fullRectPixels(page_dpi).size();
+        // A print from the command line has no task window: its pages
+        // belong to the screen.
+        const win_id task = tkqt::task_window();
+        win = tkqt::create_page_window(W_PRINT, task != NULL_WIN ? task : tkqt::screen_window(), page, page_dpi);
+        if (win == NULL_WIN) {
+            if (rec->to_pdf)
+                tkqt::print_pdf_finish(*rec, false);
+            return tkqt::print_fail(*rec, QStringLiteral("no page could be made")), NULL_WIN;
+        }
+        print_windows[win] = rec;
+    } catch (const std::bad_alloc&) {
+        // The job never started: neither its page window nor a part of its
+        // file stays, and the record takes the next job.
+        if (win != NULL_WIN)
+            tk_win_destroy(win);
         if (rec->to_pdf)
-            tkqt::print_pdf_finish(*rec, false);
-        return tkqt::print_fail(*rec, QStringLiteral("no page could be made")), NULL_WIN;
+            tkqt::print_pdf_abandon(*rec);
+        throw;
     }
     rec->window = win;
     rec->pages_done = 0;
     rec->page_open = false;
-    print_windows[win] = rec;
     return win;
 }
 
-void tk_print_window_close(win_id print_win)
+namespace {
+
+// Ends the job on the record: its last page closed, the painter ended, and
+// the file complete under its name or gone.
+void print_job_finish(tk_print_record& rec)
 {
-    const auto it = print_windows.find(print_win);
-    if (it == print_windows.end()) {
-        tkqt::refuse();
-        return;
-    }
-    tk_print_record& rec = *it->second;
-    print_windows.erase(it);
     if (rec.page_open)
         tk_print_page_close(&rec);
     bool ended = false;
@@ -105,8 +115,48 @@ void tk_print_window_close(win_id print_win)
     }
     if (rec.to_pdf)
         tkqt::print_pdf_finish(rec, ended && !rec.job_failed);
+}
+
+} // namespace
+
+void tk_print_window_close(win_id print_win)
+{
+    const auto it = print_windows.find(print_win);
+    if (it == print_windows.end()) {
+        tkqt::refuse();
+        return;
+    }
+    tk_print_record& rec = *it->second;
+    try {
+        print_job_finish(rec);
+    } catch (const std::bad_alloc&) {
+        tk_print_window_abandon(print_win);
+        throw;
+    }
+    print_windows.erase(it);
     if (!rec.job_failed)
         rec.failure.clear();
+    rec.window = NULL_WIN;
+    rec.device = nullptr;
+    tk_win_destroy(print_win);
+}
+
+void tk_print_window_abandon(win_id print_win)
+{
+    const auto it = print_windows.find(print_win);
+    if (it == print_windows.end()) {
+        tkqt::refuse();
+        return;
+    }
+    tk_print_record& rec = *it->second;
+    print_windows.erase(it);
+    // Qt's painter and writer are not safe to end or destroy once an
+    // exception went through them: they are let go, and the file is
+    // removed beneath them.
+    (void)rec.painter.release();
+    rec.page_open = false;
+    if (rec.to_pdf)
+        tkqt::print_pdf_abandon(rec);
     rec.window = NULL_WIN;
     rec.device = nullptr;
     tk_win_destroy(print_win);
@@ -119,7 +169,15 @@ bool tk_print_page_open(tk_print_record* rec)
     if (rec->painter == nullptr) {
         auto painter = std::make_unique<QPainter>();
         QPaintDevice* device = rec->to_pdf ? static_cast<QPaintDevice*>(rec->pdf.get()) : rec->device;
-        if (device == nullptr || !painter->begin(device))
+        bool begun = false;
+        try {
+            begun = device != nullptr && painter->begin(device);
+        } catch (const std::bad_alloc&) {
+            // Half begun: its destructor would end what never started.
+            (void)painter.release();
+            throw;
+        }
+        if (!begun)
             return tkqt::print_fail(*rec, rec->to_pdf ? QStringLiteral("%1 cannot be written")
                                                             .arg(tkqt::print_shown(*rec, rec->file.folder + "/" +
                                                                                               rec->file.base + ".pdf"))

@@ -141,5 +141,8 @@ bool print_pdf_start(tk_print_record& rec, const char* name, const QString& titl
 // Ends a PDF job's file: in place under its name when everything went into
 // it, else removed, with the reason kept.
 void print_pdf_finish(tk_print_record& rec, bool drawn);
+// The job's file goes, unfinished and without a word of failure, and the
+// writer that memory failed in is let go undestroyed.
+void print_pdf_abandon(tk_print_record& rec);
 
 } // namespace tkqt

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <new>
+#include <utility>
 
 namespace tkqt {
 
@@ -93,7 +95,13 @@ void print_pdf_finish(tk_print_record& rec, bool drawn)
         written = rec.file.error == 0;
     }
     if (drawn && written && tkcore::print_file_commit(rec.file)) {
-        rec.pdf_file = tkcore::shown_path(rec.file.placed);
+        // The file is whole under its name: without the memory to show its
+        // name with its bad bytes replaced, it is shown as it is.
+        try {
+            rec.pdf_file = tkcore::shown_path(rec.file.placed);
+        } catch (const std::bad_alloc&) {
+            rec.pdf_file = std::move(rec.file.placed);
+        }
         return;
     }
     const int error = rec.file.error;
@@ -101,6 +109,13 @@ void print_pdf_finish(tk_print_record& rec, bool drawn)
     if (!rec.job_failed)
         print_fail(rec, QString::fromStdString(error != 0 ? tkcore::print_file_failure(error)
                                                           : std::string("the file could not be completed")));
+}
+
+void print_pdf_abandon(tk_print_record& rec)
+{
+    (void)rec.pdf.release();
+    rec.sink.reset();
+    tkcore::print_file_discard(rec.file);
 }
 
 bool print_pdf_start(tk_print_record& rec, const char* name, const QString& title, const QString& creator)
