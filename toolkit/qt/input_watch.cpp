@@ -120,7 +120,9 @@ void watch_first();
 bool bind_keys(win_id scope, const char* keys, std::int16_t command, bool bare = false)
 {
     watch_first();
-    const QKeySequence sequence(QString::fromLatin1(keys != nullptr ? keys : ""));
+    // The program names keys the same in every language ("Ctrl+Shift+P"):
+    // read as such, with no look-up of translated key names.
+    const QKeySequence sequence(QString::fromLatin1(keys != nullptr ? keys : ""), QKeySequence::PortableText);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
         return false;
     // Bindings of windows that are gone go as a new one comes.
