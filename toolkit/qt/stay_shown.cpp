@@ -1,7 +1,7 @@
 // Windows that put themselves back: a modal dialog that a window manager
 // minimised would leave every window blocked behind an icon, and a stand's
-// full-screen task window, once minimised, hidden, resized or put in a
-// frame, leaves a black screen that nobody can bring back.
+// full-screen task window, once minimised, hidden, unmapped, resized or put
+// in a frame, leaves a black screen that nobody can bring back.
 #include "toolkit/qt/tk_qt.h"
 #include "toolkit/tk_app.h"
 
@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace tkqt {
 namespace {
@@ -18,7 +19,14 @@ void fill_screen(QWidget* window);
 
 class stay_shown : public QObject {
 public:
-    stay_shown(QWidget* window, bool full_screen) : QObject(window), window_(window), full_screen_(full_screen) {}
+    stay_shown(QWidget* window, bool full_screen) : QObject(window), window_(window), full_screen_(full_screen)
+    {
+        if (full_screen) {
+            auto* watch = new QTimer(this);
+            QObject::connect(watch, &QTimer::timeout, this, [this] { watch_screen(); });
+            watch->start(WATCH_MS);
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* ev) override
@@ -49,7 +57,7 @@ private:
     void put_back()
     {
         // The task window that goes as the program ends stays gone.
-        if (window_ == nullptr || !out_of_place() || (full_screen_ && task_window() == NULL_WIN))
+        if (window_ == nullptr || withdrawn_ || !out_of_place() || (full_screen_ && task_window() == NULL_WIN))
             return;
         if (full_screen_)
             fill_screen(window_);
@@ -59,8 +67,41 @@ private:
         window_->activateWindow();
     }
 
+    // A window manager may take the window off the screen in a way Qt
+    // does not see (iconifying a modal dialog's group and bringing back the
+    // dialog alone, say): the window then believes it is shown. Off the
+    // screen for two looks running, it is withdrawn, and mapped anew at the
+    // next look, once the window manager has let it go: a window mapped
+    // anew is shown in full.
+    void watch_screen()
+    {
+        if (window_ == nullptr || task_window() == NULL_WIN)
+            return;
+        if (withdrawn_) {
+            withdrawn_ = false;
+            fill_screen(window_);
+            window_->raise();
+            window_->activateWindow();
+            return;
+        }
+        const QWindow* handle = window_->windowHandle();
+        if (window_->isHidden() || handle == nullptr || handle->isExposed()) {
+            unseen_ = 0;
+            return;
+        }
+        if (++unseen_ < 2)
+            return;
+        unseen_ = 0;
+        withdrawn_ = true;
+        window_->hide();
+    }
+
+    static constexpr int WATCH_MS = 500;
+
     QPointer<QWidget> window_;
     bool full_screen_;
+    int unseen_ = 0;         // looks in a row that found the window off the screen
+    bool withdrawn_ = false; // hidden on purpose until the next look
 };
 
 void fill_screen(QWidget* window)
