@@ -66,6 +66,8 @@ std::uint32_t kiosk_app_flags()
 
 bool kiosk_mode() { return kiosk; }
 
+bool kiosk_starts_afresh() { return kiosk || idle_timeout_s > 0; }
+
 void kiosk_set_quit_keys(const char* keys) { quit_keys = keys != nullptr ? keys : ""; }
 
 void kiosk_quit_pressed(win_id task, std::int16_t command)

@@ -37,6 +37,9 @@ void kiosk_allow_screensaver(bool allowed);
 // The flags the task window opens with for the run's settings.
 std::uint32_t kiosk_app_flags();
 bool kiosk_mode();
+// Whether the run starts afresh for the next visitor (kiosk mode, or an
+// idle timeout in a window): what a visitor chooses is not kept for later.
+bool kiosk_starts_afresh();
 // Keys of the stand's owner that end the program at once (null: the
 // documented Ctrl+Shift+Q, held for three seconds).
 void kiosk_set_quit_keys(const char* keys);

@@ -191,8 +191,9 @@ void menu_command(win_id win, std::int16_t command)
         break;
     case CMD_PRINT_SETUP:
         slide_timer_stop();
-        // A stand keeps nothing of what a visitor chose.
-        print_setup(!kiosk_mode());
+        // A stand, or a window that starts afresh for the next visitor,
+        // keeps nothing of what a visitor chose.
+        print_setup(!kiosk_starts_afresh());
         slide_timer_start();
         break;
     case CMD_PRINT_HANDOUT:

@@ -317,34 +317,41 @@ TEST_F(PrintingTest, ADocumentsFolderInAnyScriptIsNamedAsItIs)
 }
 
 // A fresh start leaves the next visitor the stand's own Print setup: the
-// paper the last one chose goes, and so does the banner of the last print.
+// paper the last one chose goes, on a stand and in a window that starts
+// afresh alike; on a stand the banner of the last print goes too.
 TEST_F(PrintingTest, AFreshStartPutsPrintSetupBackAndClearsTheBanner)
 {
-    kiosk_configure(true, 5);
-    press(MAIN_BUTTON_INFO);
     const auto first_page_width = [this](const std::string& name) {
         const std::vector<pdf_tools::page> pages = pdf_tools::read_pages((documents() / name).string());
         return pages.empty() ? 0.0 : pages[0].width;
     };
-    press_print(DOC_INFO);
-    const double standard = first_page_width("Information about Tavimor.pdf");
-    tk_test_set_modal_hook([](const char*) {
-        const std::vector<std::string> papers = tk_test_modal_items(1);
-        const auto a5 = std::find(papers.begin(), papers.end(), "A5");
-        tk_test_modal_choose(1, static_cast<int>(a5 - papers.begin()));
-        return true;
-    });
-    tk_test_menu(task, CMD_PRINT_SETUP);
-    tk_test_set_modal_hook(nullptr);
-    press_print(DOC_INFO);
-    EXPECT_NEAR(first_page_width("Information about Tavimor (2).pdf"), 148 * 72 / 25.4, 1.0) << "A5 chosen";
-    ASSERT_NE(tk_test_banner(), "");
+    for (const bool kiosk : {true, false}) {
+        SCOPED_TRACE(kiosk ? "kiosk" : "a window with an idle timeout");
+        fs::remove_all(documents());
+        kiosk_configure(kiosk, 5);
+        press(MAIN_BUTTON_INFO);
+        press_print(DOC_INFO);
+        const double standard = first_page_width("Information about Tavimor.pdf");
+        tk_test_set_modal_hook([](const char*) {
+            const std::vector<std::string> papers = tk_test_modal_items(1);
+            const auto a5 = std::find(papers.begin(), papers.end(), "A5");
+            tk_test_modal_choose(1, static_cast<int>(a5 - papers.begin()));
+            return true;
+        });
+        tk_test_menu(task, CMD_PRINT_SETUP);
+        tk_test_set_modal_hook(nullptr);
+        press_print(DOC_INFO);
+        EXPECT_NEAR(first_page_width("Information about Tavimor (2).pdf"), 148 * 72 / 25.4, 1.0) << "A5 chosen";
+        ASSERT_NE(tk_test_banner(), "");
 
-    kiosk_restart();
-    EXPECT_EQ(tk_test_banner(), "") << "the last visitor's print is not the next one's business";
-    press(MAIN_BUTTON_INFO);
-    press_print(DOC_INFO);
-    EXPECT_NEAR(first_page_width("Information about Tavimor (3).pdf"), standard, 0.5);
+        kiosk_restart();
+        if (kiosk)
+            EXPECT_EQ(tk_test_banner(), "") << "the last visitor's print is not the next one's business";
+        press(MAIN_BUTTON_INFO);
+        press_print(DOC_INFO);
+        EXPECT_NEAR(first_page_width("Information about Tavimor (3).pdf"), standard, 0.5);
+        kiosk_restart();
+    }
     kiosk_configure(false, 0);
 }
 
