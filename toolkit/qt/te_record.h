@@ -101,6 +101,30 @@ std::int32_t te_lines_shown(const te_record& rec);
 std::int32_t te_max_v_origin(const te_record& rec);
 void te_set_v_origin(te_record& rec, std::int32_t v);
 
+// While it lives, the view's scrolls are jumps: the widget measures no
+// distance to move its pixels by (which lays out every paragraph between
+// the old top and the new), and the view is painted anew at the end.
+class te_view_jump {
+public:
+    explicit te_view_jump(QPlainTextEdit& edit)
+        : view(edit.viewport()), held(view->updatesEnabled())
+    {
+        if (held)
+            view->setUpdatesEnabled(false);
+    }
+    ~te_view_jump()
+    {
+        if (held)
+            view->setUpdatesEnabled(true);
+    }
+    te_view_jump(const te_view_jump&) = delete;
+    te_view_jump& operator=(const te_view_jump&) = delete;
+
+private:
+    QWidget* view;
+    bool held;
+};
+
 // ---- Finding and marking (te_find.cpp) ----------------------------------
 
 // The places in the view where the marked text stands, in viewport

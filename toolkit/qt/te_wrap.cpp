@@ -108,7 +108,17 @@ void tk_te_set_wrap(te_id te, bool wrap)
         return;
     tkqt::te_change(te, *rec, [&] {
         rec->wrap = wrap;
-        rec->edit->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        QPlainTextEdit* edit = rec->edit;
+        {
+            // After relaying out, the widget brings its caret into view,
+            // measuring its way down from the view's top to the caret: the
+            // text's end, where the insertions left it. Already at the end,
+            // it only lays out the last lines; it ends there either way.
+            const tkqt::te_view_jump jump(*edit);
+            if (edit->textCursor().atEnd())
+                edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
+            edit->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        }
         tkqt::te_keep_unwrapped(*rec);
         rec->extent = -1;
         tkqt::te_hold_h_range(*rec);
@@ -141,5 +151,8 @@ void tk_te_show_paragraph(te_id te, std::int32_t paragraph)
     if (rec->wrap)
         tkqt::te_rows(*rec);
     const QTextBlock block = doc->findBlockByNumber(std::clamp(paragraph, 0, doc->blockCount() - 1));
-    tkqt::te_change(te, *rec, [&] { tkqt::te_set_v_origin(*rec, block.firstLineNumber()); });
+    tkqt::te_change(te, *rec, [&] {
+        const tkqt::te_view_jump jump(*rec->edit);
+        tkqt::te_set_v_origin(*rec, block.firstLineNumber());
+    });
 }
