@@ -620,4 +620,46 @@ TEST_F(TextEditTest, WrapsParagraphsButNeverOneKeptWhole)
         EXPECT_EQ(tk_test_te_rows_of(te, p), 1) << p;
 }
 
+// A wrap toggle and a jump to a paragraph move the view's top without
+// scrolling its pixels: what they show is what scrolling there line by
+// line shows, wrapped and after wrapping again, with the caret left at
+// the text's end by the insertions.
+TEST_F(TextEditTest, AJumpShowsWhatScrollingThereShows)
+{
+    const font_desc font = tk_font_make(FONT_FAMILY_HELVETICA, FONT_STYLE_PLAIN, 14);
+    rect r;
+    tk_rect_set(&r, 10, 40, 250, 300);
+    const auto filled = [&] {
+        const te_id te = tk_te_create(task, &r, CAPTION_ATTRS, &font, 0, 0);
+        for (int n = 0; n < 80; ++n)
+            tk_te_append(te, (std::to_string(n) + " the collectors poll every station on the segment" +
+                              std::string(static_cast<std::size_t>(n % 7) * 4, '-'))
+                                 .c_str());
+        return te;
+    };
+    const auto shown = [&](te_id te) {
+        tk_test_process_events();
+        const tk_image image = tk_test_grab(task);
+        tk_te_destroy(te);
+        tk_test_process_events();
+        return image;
+    };
+    for (const bool wrap : {true, false}) {
+        SCOPED_TRACE(wrap);
+        const te_id jumped = filled();
+        tk_te_set_wrap(jumped, true);
+        tk_te_set_wrap(jumped, wrap);
+        tk_te_show_paragraph(jumped, 30);
+        const std::int32_t origin = tk_te_v_origin(jumped);
+        EXPECT_GT(origin, 0);
+        const tk_image by_jump = shown(jumped);
+
+        const te_id scrolled = filled();
+        tk_te_set_wrap(scrolled, wrap);
+        tk_te_scroll_lines(scrolled, tk_te_v_origin(scrolled) - origin);
+        ASSERT_EQ(tk_te_v_origin(scrolled), origin);
+        EXPECT_TRUE(by_jump.pixels == shown(scrolled).pixels);
+    }
+}
+
 } // namespace
