@@ -20,6 +20,7 @@
 #include "toolkit/tk_draw.h"
 #include "toolkit/tk_print.h"
 #include "toolkit/tk_testing.h"
+#include "toolkit/tk_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,11 +126,14 @@ void document_opens(int runs)
         for (int i = 0; i < runs; ++i) {
             win_id win = NULL_WIN;
             p.ours.push_back(bench_time_ms([&] { win = doc_open(doc); }));
-            const rect c = client_of(win);
+            // The anchor's frame is the program's: sized to the program's
+            // client, its text would show fewer lines than the program's.
+            rect frame{};
+            tk_win_outer_rect(win, &frame);
             doc_close(doc);
             QMdiSubWindow* sub = nullptr;
             p.anchor.push_back(bench_time_ms([&] {
-                sub = plain_doc_window_open(text, c.right, c.bottom);
+                sub = plain_doc_window_open(text, frame.right - frame.left, frame.bottom - frame.top);
                 settle();
             }));
             plain_doc_close(sub);
