@@ -10,7 +10,8 @@
 e2e_pids=()
 finish() {
   local rc=$?
-  for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  # A helper that ended already is no failure of the visit.
+  for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ "$rc" -eq 0 ] && [ "${E2E_KEEP:-0}" != 1 ]; then
     rm -rf "$work"
   else
