@@ -15,7 +15,7 @@
 namespace tkqt {
 namespace {
 
-void fill_screen(QWidget* window);
+void fill_screen_in_front(QWidget* window);
 
 class stay_shown : public QObject {
 public:
@@ -59,10 +59,11 @@ private:
         // The task window that goes as the program ends stays gone.
         if (window_ == nullptr || withdrawn_ || !out_of_place() || (full_screen_ && task_window() == NULL_WIN))
             return;
-        if (full_screen_)
-            fill_screen(window_);
-        else
-            window_->showNormal();
+        if (full_screen_) {
+            fill_screen_in_front(window_);
+            return;
+        }
+        window_->showNormal();
         window_->raise();
         window_->activateWindow();
     }
@@ -79,9 +80,7 @@ private:
             return;
         if (withdrawn_) {
             withdrawn_ = false;
-            fill_screen(window_);
-            window_->raise();
-            window_->activateWindow();
+            fill_screen_in_front(window_);
             return;
         }
         const QWindow* handle = window_->windowHandle();
@@ -104,11 +103,13 @@ private:
     bool withdrawn_ = false; // hidden on purpose until the next look
 };
 
-void fill_screen(QWidget* window)
+void fill_screen_in_front(QWidget* window)
 {
     if (const QScreen* screen = window->screen())
         window->setGeometry(screen->geometry());
     window->showFullScreen();
+    window->raise();
+    window->activateWindow();
 }
 
 // The task window that fills the screen, while it lives.
@@ -136,7 +137,5 @@ void tk_app_reclaim_screen()
         return;
     // Covered by another program's window, the task window sees no change
     // of its own to react to: it is put back whatever its state.
-    tkqt::fill_screen(window);
-    window->raise();
-    window->activateWindow();
+    tkqt::fill_screen_in_front(window);
 }
