@@ -581,6 +581,19 @@ protected:
         return true;
     }
 
+    // Gestures until `events` have gone or an invariant failed; a task
+    // window that went (Exit, the close box) is opened again.
+    void storm(long events)
+    {
+        while (event_number < events && failure.empty()) {
+            one_gesture();
+            if (!tk_win_is_valid(task)) {
+                ++restarts;
+                reopen();
+            }
+        }
+    }
+
     void one_gesture()
     {
         const int roll = below(100);
@@ -635,13 +648,7 @@ TEST_F(StormTest, InvariantsHoldAfterEveryEvent)
     const long seed = env_number("STORM_SEED", 1);
     rng.seed(static_cast<std::uint64_t>(seed));
     check_all(observe(), false, false, false, false);
-    while (event_number < events && failure.empty()) {
-        one_gesture();
-        if (!tk_win_is_valid(task)) {
-            ++restarts;
-            reopen();
-        }
-    }
+    storm(events);
     EXPECT_EQ(failure, "") << "replay with STORM_SEED=" << seed << " STORM_EVENTS=" << event_number;
     std::printf("storm: %ld events, seed %ld: %ld slide steps, %ld documents and %ld dialogs opened, "
                 "%ld print jobs, %ld fresh starts\n",
@@ -663,13 +670,7 @@ TEST_F(StormTest, OnAStandTheShowStaysWholeAfterEveryEvent)
     on_stand = true;
     reopen();
     check_all(observe(), false, false, false, false);
-    while (event_number < events && failure.empty()) {
-        one_gesture();
-        if (!tk_win_is_valid(task)) {
-            ++restarts;
-            reopen();
-        }
-    }
+    storm(events);
     check_printed_files();
     kiosk_configure(false, 0);
     EXPECT_EQ(failure, "") << "replay with STORM_SEED=" << seed << " STORM_EVENTS=" << event_number;
